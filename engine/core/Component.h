@@ -1,0 +1,85 @@
+#pragma once
+// Behaviour attached to a GameObject. The hooks are called by the scene's frame loop
+// in the order Awake → OnEnable → Start → Update/LateUpdate … → OnDisable → OnDestroy.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Collider2D;
+
+// Maps objects of a copied template onto their copies, so clones can re-point references.
+using CloneMap = std::unordered_map<const GameObject*, GameObject*>;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    RectTransform& transform() const;
+    // False once the owning object is destroyed (or the component removed).
+    bool IsAlive() const { return gameObject_ != nullptr && !destroyed_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Class name without namespaces ("Bubble"), used to find components by name.
+    std::string_view TypeName() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+
+    // Copy for Instantiate. Derive through Cloneable<> to get it for free.
+    virtual std::shared_ptr<Component> Clone() const = 0;
+    // After a whole tree is copied: re-point references to objects inside the template.
+    virtual void OnCloned(const CloneMap& /*map*/) {}
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable sent without a matching OnDisable
+    bool destroyed_ = false;
+    mutable std::string typeName_;
+    unsigned lifeEpoch_ = 0;  // bumped when the object goes inactive or is destroyed
+
+public:
+    // Changes whenever the owner stops being active or dies; routines started under one
+    // epoch end when it changes.
+    unsigned lifeEpoch() const { return lifeEpoch_; }
+};
+
+// CRTP helper: `class Bubble : public Cloneable<Bubble, BaseBubble>` gets Clone() by copy construction.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// Resolves a reference held by a clone: the copy of `original` when it was in the copied tree.
+GameObject* Remap(const CloneMap& map, GameObject* original);
+
+}  // namespace engine

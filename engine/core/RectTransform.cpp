@@ -1,0 +1,159 @@
+#include "engine/core/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Affine2D Affine2D::operator*(const Affine2D& o) const {
+    Affine2D r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.sz = sz * o.sz;
+    r.tz = sz * o.tz + tz;
+    return r;
+}
+
+Affine2D Affine2D::Inverse() const {
+    Affine2D r;
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-20f) return r;  // degenerate (zero scale): identity is the least surprising
+    float inv = 1.f / det;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    r.sz = sz == 0.f ? 1.f : 1.f / sz;
+    r.tz = -tz * r.sz;
+    return r;
+}
+
+Affine2D Affine2D::TRS(Vector3 t, float rotZDeg, Vector3 s) {
+    float rad = rotZDeg * mathf::kDeg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Affine2D m;
+    m.a = cs * s.x;
+    m.b = sn * s.x;
+    m.c = -sn * s.y;
+    m.d = cs * s.y;
+    m.tx = t.x;
+    m.ty = t.y;
+    m.sz = s.z;
+    m.tz = t.z;
+    return m;
+}
+
+RectTransform* RectTransform::parent() const {
+    auto* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 parentSize{0.f, 0.f};
+    if (auto* p = parent()) parentSize = p->size();
+    float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    auto* p = parent();
+    if (p == nullptr) return {};
+    Rect pr = p->rect();
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return {anchored_.x - sizeDelta.x * pivot.x, anchored_.y - sizeDelta.y * pivot.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return {anchored_.x + sizeDelta.x * (1.f - pivot.x), anchored_.y + sizeDelta.y * (1.f - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 delta = v - offsetMin();
+    sizeDelta -= delta;
+    anchored_.x += delta.x * (1.f - pivot.x);
+    anchored_.y += delta.y * (1.f - pivot.y);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 delta = v - offsetMax();
+    sizeDelta += delta;
+    anchored_.x += delta.x * pivot.x;
+    anchored_.y += delta.y * pivot.y;
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 ref = AnchorReference();
+    return {ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    Vector2 ref = AnchorReference();
+    anchored_ = {p.x - ref.x, p.y - ref.y, p.z};
+}
+
+Affine2D RectTransform::localToWorld() const {
+    Affine2D local = Affine2D::TRS(localPosition(), localRotationZ, localScale);
+    if (auto* p = parent()) return p->localToWorld() * local;
+    return local;
+}
+
+Vector3 RectTransform::position() const {
+    if (auto* p = parent()) return p->TransformPoint(localPosition());
+    return localPosition();
+}
+
+void RectTransform::SetPosition(Vector3 world) {
+    if (auto* p = parent())
+        SetLocalPosition(p->InverseTransformPoint(world));
+    else
+        SetLocalPosition(world);
+}
+
+float RectTransform::rotationZ() const {
+    float r = localRotationZ;
+    for (auto* p = parent(); p != nullptr; p = p->parent()) r += p->localRotationZ;
+    return r;
+}
+
+void RectTransform::SetRotationZ(float worldDeg) {
+    float parentRot = parent() ? parent()->rotationZ() : 0.f;
+    localRotationZ = worldDeg - parentRot;
+}
+
+Vector3 RectTransform::lossyScale() const {
+    Vector3 s = localScale;
+    for (auto* p = parent(); p != nullptr; p = p->parent())
+        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    return s;
+}
+
+void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
+    owner_->SetParent(parent ? parent->owner_ : nullptr, worldPositionStays);
+}
+
+int RectTransform::GetSiblingIndex() const { return owner_->siblingIndex(); }
+void RectTransform::SetSiblingIndex(int index) { owner_->SetSiblingIndex(index); }
+void RectTransform::SetAsLastSibling() { owner_->SetSiblingIndex(1 << 30); }
+void RectTransform::SetAsFirstSibling() { owner_->SetSiblingIndex(0); }
+int RectTransform::childCount() const { return owner_->childCount(); }
+RectTransform* RectTransform::GetChild(int index) const { return &owner_->child(index)->transform(); }
+
+RectTransform* RectTransform::Find(std::string_view path) const {
+    auto* found = owner_->Find(path);
+    return found ? &found->transform() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::~Scene() {
+    for (auto& r : roots_) r->scene_ = nullptr;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+    for (auto& r : roots_)
+        if (r->name() == name) return r.get();
+    return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (auto& r : roots_) {
+        if (r->name() == name) return r.get();
+        if (auto* f = r->Find(name)) return f;
+    }
+    return nullptr;
+}
+
+void Scene::AddRoot(std::shared_ptr<GameObject> root, int index) {
+    root->scene_ = this;
+    root->parent_ = nullptr;
+    if (index < 0 || index >= static_cast<int>(roots_.size()))
+        roots_.push_back(std::move(root));
+    else
+        roots_.insert(roots_.begin() + index, std::move(root));
+}
+
+std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* root) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == root; });
+    if (it == roots_.end()) return nullptr;
+    auto keep = *it;
+    roots_.erase(it);
+    keep->scene_ = nullptr;
+    return keep;
+}
+
+int Scene::IndexOf(const GameObject* root) const {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (roots_[i].get() == root) return static_cast<int>(i);
+    return -1;
+}
+
+SceneManager& SceneManager::Instance() {
+    static SceneManager instance;
+    return instance;
+}
+
+SceneManager::SceneManager() {
+    scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+    persistent_ = scenes_.back().get();
+    scenes_.push_back(std::make_unique<Scene>("Main"));
+    active_ = scenes_.back().get();
+}
+
+Scene& SceneManager::CreateScene(std::string name) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+    return *scenes_.back();
+}
+
+void SceneManager::SetActiveScene(Scene& scene) { active_ = &scene; }
+
+void SceneManager::UnloadScene(Scene& scene) {
+    if (&scene == persistent_) return;
+    auto roots = scene.roots_;
+    for (auto& r : roots) GameObject::Destroy(r.get());
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    if (it == scenes_.end()) return;
+    std::unique_ptr<Scene> dead = std::move(*it);
+    scenes_.erase(it);
+    if (active_ == dead.get()) {
+        active_ = nullptr;
+        for (auto& s : scenes_)
+            if (s.get() != persistent_) {
+                active_ = s.get();
+                break;
+            }
+        if (active_ == nullptr) {
+            scenes_.push_back(std::make_unique<Scene>("Main"));
+            active_ = scenes_.back().get();
+        }
+    }
+}
+
+Scene& SceneManager::LoadScene(std::string name, const std::function<void(Scene&)>& build) {
+    Scene* previous = active_;
+    Scene& scene = CreateScene(std::move(name));
+    active_ = &scene;
+    if (build) build(scene);
+    if (previous != nullptr && previous != &scene) UnloadScene(*previous);
+    active_ = &scene;
+    return scene;
+}
+
+Scene* SceneManager::FindScene(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+namespace {
+void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& out) {
+    if (!obj.activeInHierarchy()) return;
+    for (auto& c : obj.components())
+        if (c->enabled()) out.push_back(c);
+    for (auto& ch : obj.children()) CollectTree(*ch, out);
+}
+}  // namespace
+
+void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
+    out.clear();
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_) CollectTree(*r, out);
+}
+
+template <class F>
+void SceneManager::ForEachActive(F&& f) {
+    // A snapshot: components added this frame wait for the next; removed ones are skipped.
+    std::vector<std::weak_ptr<Component>> list;
+    list.swap(snapshot_);
+    CollectActive(list);
+    for (auto& weak : list) {
+        auto c = weak.lock();
+        if (c && c->isActiveAndEnabled()) f(*c);
+    }
+    list.swap(snapshot_);
+}
+
+void SceneManager::Update() {
+    ForEachActive([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+            if (!c.isActiveAndEnabled()) return;
+        }
+        c.Update();
+    });
+}
+
+void SceneManager::LateUpdate() {
+    ForEachActive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void SceneManager::FlushDestroyed() {
+    // Destroy hooks may destroy more; loop until quiet.
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.clear();
+    }
+}
+
+void SceneManager::BroadcastApplicationPause(bool paused) {
+    ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void SceneManager::BroadcastApplicationQuit() {
+    ForEachActive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void SceneManager::Reset() {
+    for (auto& s : scenes_) {
+        auto roots = s->roots_;
+        for (auto& r : roots) GameObject::Destroy(r.get());
+    }
+    FlushDestroyed();
+    scenes_.clear();
+    scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+    persistent_ = scenes_.back().get();
+    scenes_.push_back(std::make_unique<Scene>("Main"));
+    active_ = scenes_.back().get();
+}
+
+}  // namespace engine

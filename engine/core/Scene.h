@@ -1,0 +1,80 @@
+#pragma once
+// Scenes hold root objects; the scene manager drives the per-frame hooks of every loaded scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+    // First root with the name, or null.
+    GameObject* FindRoot(std::string_view name) const;
+    // Depth-first search of every root's tree.
+    GameObject* Find(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    void AddRoot(std::shared_ptr<GameObject> root, int index = -1);
+    std::shared_ptr<GameObject> RemoveRoot(GameObject* root);
+    int IndexOf(const GameObject* root) const;
+
+    std::string name_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+class SceneManager {
+public:
+    static SceneManager& Instance();
+
+    Scene& activeScene() { return *active_; }
+    // Objects passed to DontDestroyOnLoad live here.
+    Scene& persistentScene() { return *persistent_; }
+    // Creates an empty loaded scene (not active).
+    Scene& CreateScene(std::string name);
+    void SetActiveScene(Scene& scene);
+    // Destroys every root of the scene and drops it; the active scene falls back to the first loaded one.
+    void UnloadScene(Scene& scene);
+    // Loads `build` into a new scene, makes it active and unloads the previously active one.
+    Scene& LoadScene(std::string name, const std::function<void(Scene&)>& build);
+    Scene* FindScene(std::string_view name) const;
+    std::vector<Scene*> loadedScenes() const;
+
+    // Frame hooks, in hierarchy order over all loaded scenes (persistent objects first).
+    void Update();
+    void LateUpdate();
+    // Frees objects destroyed during the frame.
+    void FlushDestroyed();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+
+    // Drops every scene and object (tests start clean).
+    void Reset();
+
+private:
+    SceneManager();
+    void CollectActive(std::vector<std::weak_ptr<Component>>& out);
+    template <class F>
+    void ForEachActive(F&& f);
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    Scene* persistent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> graveyard_;
+    std::vector<std::weak_ptr<Component>> snapshot_;
+
+    friend class GameObject;
+};
+
+}  // namespace engine

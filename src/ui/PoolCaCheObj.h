@@ -1,0 +1,52 @@
+#pragma once
+// One pool per kind of piece: a template and the idle copies, oldest first.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "src/ui/PoolCaCheElement.h"
+
+namespace VexoTool::Utils {
+
+class PoolCaCheObj : public engine::Cloneable<PoolCaCheObj> {
+public:
+    int poolMaxCount = 0;                                // most idle copies kept
+    std::string componetName;                            // class name of the piece component on the template
+    engine::GameObject* prefab = nullptr;                // the template
+    std::vector<PoolCaCheElement*> poolComponetList;     // idle copies, oldest first
+    PoolCaCheElement* tempMono = nullptr;
+    engine::GameObject* tempObj = nullptr;
+
+    // Issues a piece under `parentTran`; none when the issued piece is not a T.
+    template <class T>
+    T* Get(engine::RectTransform* parentTran) {
+        return dynamic_cast<T*>(Get(parentTran));
+    }
+    // The same, then sets the local position (isLocalPos) or the world position, before OutPool.
+    template <class T>
+    T* Get(engine::Vector3 position, engine::RectTransform* parentTran, bool isLocalPos) {
+        return dynamic_cast<T*>(Get(position, parentTran, isLocalPos));
+    }
+    template <class T>
+    void Push(T* mono, float delaytime) {
+        Push(static_cast<PoolCaCheElement*>(mono), delaytime);
+    }
+
+    virtual PoolCaCheElement* Get(engine::RectTransform* parentTran);
+    virtual PoolCaCheElement* Get(engine::Vector3 position, engine::RectTransform* parentTran, bool isLocalPos);
+    virtual void Push(PoolCaCheElement* mono, float delaytime);
+
+    // Logs the number of idle copies as an error line.
+    void Count();
+    engine::GameObject* GetPrefab() const { return prefab; }
+    const std::vector<PoolCaCheElement*>& Pool() const { return poolComponetList; }
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    PoolCaCheElement* Issue(engine::RectTransform* parentTran, const engine::Vector3* position, bool isLocalPos);
+    void TakeBack(PoolCaCheElement* mono);
+};
+
+}  // namespace VexoTool::Utils
