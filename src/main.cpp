@@ -1,1 +1,49 @@
-int main() { return 0; }
+// The game executable: reads the command line, sets up the platform and runs the frame loop.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/RoutineRunner.h"
+#include "src/app/CommandLine.h"
+
+namespace {
+
+void OnSignal(int) { engine::FrameLoop::Instance().RequestQuit(0); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto cl = ZemraGame::CommandLine::Parse(argc, argv);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "zududarirazev: %s\n", cl.error.c_str());
+        return 2;
+    }
+    if (cl.showHelp) {
+        std::cout << ZemraGame::CommandLine::Usage();
+        return 0;
+    }
+    if (cl.showVersion) {
+        std::cout << "zududarirazev " << ZR_VERSION << "\n";
+        return 0;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!cl.headless) engine::Log::Warning("no window backend in this build yet; running headless");
+
+    engine::FrameLoop::RunOptions run;
+    run.simulatedClock = true;
+    if (cl.frames) run.maxFrames = *cl.frames;
+    if (cl.seconds) run.maxSeconds = *cl.seconds;
+    int code = engine::FrameLoop::Instance().Run(run);
+
+    // Quitting goes through the application's quit notice, so progress is saved.
+    engine::SceneManager::Instance().BroadcastApplicationQuit();
+    engine::RoutineRunner::Instance().Clear();
+    engine::SceneManager::Instance().Reset();
+    return code;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // One pool per kind of piece: a template and the idle copies, oldest first.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ public:
     int poolMaxCount = 0;                                // most idle copies kept
     std::string componetName;                            // class name of the piece component on the template
     engine::GameObject* prefab = nullptr;                // the template
-    std::vector<PoolCaCheElement*> poolComponetList;     // idle copies, oldest first
+    // Idle copies, oldest first; weak, because a parent may take an idle copy down with it.
+    std::vector<std::weak_ptr<PoolCaCheElement>> poolComponetList;
     PoolCaCheElement* tempMono = nullptr;
     engine::GameObject* tempObj = nullptr;
 
@@ -40,13 +42,16 @@ public:
     // Logs the number of idle copies as an error line.
     void Count();
     engine::GameObject* GetPrefab() const { return prefab; }
-    const std::vector<PoolCaCheElement*>& Pool() const { return poolComponetList; }
+    const std::vector<std::weak_ptr<PoolCaCheElement>>& Pool() const { return poolComponetList; }
+    // Idle copies still alive (for checks and tests).
+    int IdleCount() const;
 
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
     PoolCaCheElement* Issue(engine::RectTransform* parentTran, const engine::Vector3* position, bool isLocalPos);
-    void TakeBack(PoolCaCheElement* mono);
+    void TakeBack(const std::weak_ptr<PoolCaCheElement>& mono);
+    bool Holds(const PoolCaCheElement* mono) const;
 };
 
 }  // namespace VexoTool::Utils

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test suite: the optimised build first,
+# then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   ./test.sh            everything
+#   ./test.sh --quick    the optimised build only
+set -euo pipefail
+cd "$(dirname "$0")"
+quick=0
+[[ "${1:-}" == "--quick" ]] && quick=1
+
+./deps/install.sh
+
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
+
+if ((quick == 0)); then
+  cmake --preset asan
+  cmake --build --preset asan
+  ctest --preset asan
+fi
