@@ -11,7 +11,9 @@
 
 namespace {
 
-void OnSignal(int) { engine::FrameLoop::Instance().RequestQuit(0); }
+void OnSignal(int) {
+    engine::FrameLoop::Instance().RequestQuit(0);
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RectTransform& Component::transform() const { return gameObject_->transform(); }
+RectTransform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && !destroyed_ && gameObject_->activeInHierarchy();

@@ -10,8 +10,10 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-    for (auto& c : components_) c->gameObject_ = nullptr;
-    for (auto& ch : children_) ch->parent_ = nullptr;
+    for (auto& c : components_)
+        c->gameObject_ = nullptr;
+    for (auto& ch : children_)
+        ch->parent_ = nullptr;
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -61,7 +63,8 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     copy->name_ = original.name_ + "(Clone)";
     GameObject* raw = copy.get();
     for (auto& [from, to] : map)
-        for (auto& c : to->components_) c->OnCloned(map);
+        for (auto& c : to->components_)
+            c->OnCloned(map);
     bool parentActive = true;
     if (parent != nullptr) {
         raw->parent_ = parent;
@@ -79,7 +82,8 @@ void GameObject::ActivateComponent(Component& c) {
         c.awoken_ = true;
         c.Awake();
     }
-    if (c.enabled_ && !c.enableNotified_ && !c.destroyed_ && c.gameObject_ && c.gameObject_->activeInHierarchy_) {
+    if (c.enabled_ && !c.enableNotified_ && !c.destroyed_ && c.gameObject_ &&
+        c.gameObject_->activeInHierarchy_) {
         c.enableNotified_ = true;
         c.OnEnable();
     }
@@ -131,7 +135,8 @@ void GameObject::MarkDestroyed() {
     destroyed_ = true;
     activeInHierarchy_ = false;
     auto children = children_;
-    for (auto& ch : children) ch->MarkDestroyed();
+    for (auto& ch : children)
+        ch->MarkDestroyed();
     auto components = components_;
     for (auto& c : components) {
         if (c->destroyed_) continue;
@@ -192,7 +197,8 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 Scene* GameObject::scene() const {
     const GameObject* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     return root->scene_;
 }
 
@@ -279,7 +285,8 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
     auto keep = *it;
     components_.erase(it);

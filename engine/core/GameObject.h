@@ -98,7 +98,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+        for (auto& ch : children_)
+            ch->GetComponentsInChildren<T>(out, includeInactive);
     }
     // By class name without namespace, exactly.
     Component* GetComponent(std::string_view typeName) const;

@@ -124,7 +124,8 @@ void RectTransform::SetPosition(Vector3 world) {
 
 float RectTransform::rotationZ() const {
     float r = localRotationZ;
-    for (auto* p = parent(); p != nullptr; p = p->parent()) r += p->localRotationZ;
+    for (auto* p = parent(); p != nullptr; p = p->parent())
+        r += p->localRotationZ;
     return r;
 }
 
@@ -144,12 +145,24 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? parent->owner_ : nullptr, worldPositionStays);
 }
 
-int RectTransform::GetSiblingIndex() const { return owner_->siblingIndex(); }
-void RectTransform::SetSiblingIndex(int index) { owner_->SetSiblingIndex(index); }
-void RectTransform::SetAsLastSibling() { owner_->SetSiblingIndex(1 << 30); }
-void RectTransform::SetAsFirstSibling() { owner_->SetSiblingIndex(0); }
-int RectTransform::childCount() const { return owner_->childCount(); }
-RectTransform* RectTransform::GetChild(int index) const { return &owner_->child(index)->transform(); }
+int RectTransform::GetSiblingIndex() const {
+    return owner_->siblingIndex();
+}
+void RectTransform::SetSiblingIndex(int index) {
+    owner_->SetSiblingIndex(index);
+}
+void RectTransform::SetAsLastSibling() {
+    owner_->SetSiblingIndex(1 << 30);
+}
+void RectTransform::SetAsFirstSibling() {
+    owner_->SetSiblingIndex(0);
+}
+int RectTransform::childCount() const {
+    return owner_->childCount();
+}
+RectTransform* RectTransform::GetChild(int index) const {
+    return &owner_->child(index)->transform();
+}
 
 RectTransform* RectTransform::Find(std::string_view path) const {
     auto* found = owner_->Find(path);

@@ -35,7 +35,10 @@ public:
     Vector2 sizeDelta{100.f, 100.f};
 
     Vector2 anchoredPosition() const { return {anchored_.x, anchored_.y}; }
-    void SetAnchoredPosition(Vector2 p) { anchored_.x = p.x; anchored_.y = p.y; }
+    void SetAnchoredPosition(Vector2 p) {
+        anchored_.x = p.x;
+        anchored_.y = p.y;
+    }
     Vector3 anchoredPosition3D() const { return anchored_; }
     void SetAnchoredPosition3D(Vector3 p) { anchored_ = p; }
     // Offsets of the rectangle's corners from its anchors (the engine's offsetMin / offsetMax).
@@ -46,7 +49,10 @@ public:
 
     // The rectangle in local space (relative to this object's pivot).
     Rect rect() const;
-    Vector2 size() const { auto r = rect(); return {r.width, r.height}; }
+    Vector2 size() const {
+        auto r = rect();
+        return {r.width, r.height};
+    }
 
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);

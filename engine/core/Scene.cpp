@@ -5,7 +5,8 @@
 namespace engine {
 
 Scene::~Scene() {
-    for (auto& r : roots_) r->scene_ = nullptr;
+    for (auto& r : roots_)
+        r->scene_ = nullptr;
 }
 
 GameObject* Scene::FindRoot(std::string_view name) const {
@@ -63,12 +64,15 @@ Scene& SceneManager::CreateScene(std::string name) {
     return *scenes_.back();
 }
 
-void SceneManager::SetActiveScene(Scene& scene) { active_ = &scene; }
+void SceneManager::SetActiveScene(Scene& scene) {
+    active_ = &scene;
+}
 
 void SceneManager::UnloadScene(Scene& scene) {
     if (&scene == persistent_) return;
     auto roots = scene.roots_;
-    for (auto& r : roots) GameObject::Destroy(r.get());
+    for (auto& r : roots)
+        GameObject::Destroy(r.get());
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
     std::unique_ptr<Scene> dead = std::move(*it);
@@ -105,7 +109,8 @@ Scene* SceneManager::FindScene(std::string_view name) const {
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
     std::vector<Scene*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
@@ -114,14 +119,16 @@ void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& o
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
         if (c->enabled()) out.push_back(c);
-    for (auto& ch : obj.children()) CollectTree(*ch, out);
+    for (auto& ch : obj.children())
+        CollectTree(*ch, out);
 }
 }  // namespace
 
 void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
     out.clear();
     for (auto& s : scenes_)
-        for (auto& r : s->roots_) CollectTree(*r, out);
+        for (auto& r : s->roots_)
+            CollectTree(*r, out);
 }
 
 template <class F>
@@ -174,7 +181,8 @@ void SceneManager::BroadcastApplicationQuit() {
 void SceneManager::Reset() {
     for (auto& s : scenes_) {
         auto roots = s->roots_;
-        for (auto& r : roots) GameObject::Destroy(r.get());
+        for (auto& r : roots)
+            GameObject::Destroy(r.get());
     }
     FlushDestroyed();
     scenes_.clear();

@@ -24,7 +24,8 @@ int FrameLoop::AddHook(FrameStage stage, std::function<void()> hook) {
 
 void FrameLoop::RemoveHook(int id) {
     for (auto& list : hooks_)
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; }),
+                   list.end());
 }
 
 void FrameLoop::RunStage(FrameStage stage) {
@@ -69,7 +70,8 @@ int FrameLoop::Run(const RunOptions& options) {
                 if (Clock::now() < next) std::this_thread::sleep_until(next);
             }
             auto now = Clock::now();
-            dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()), options.maxRealDt);
+            dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()),
+                          options.maxRealDt);
             last = now;
         }
         RunFrame(dt);
@@ -85,7 +87,8 @@ void FrameLoop::RequestQuit(int exitCode) {
 }
 
 void FrameLoop::Reset() {
-    for (auto& list : hooks_) list.clear();
+    for (auto& list : hooks_)
+        list.clear();
     quit_.store(false);
     exitCode_.store(0);
 }

@@ -22,11 +22,11 @@ public:
     void RunFrame(float unscaledDt);
 
     struct RunOptions {
-        bool simulatedClock = true;    // exactly fixedDt per frame, as fast as the CPU allows
+        bool simulatedClock = true;  // exactly fixedDt per frame, as fast as the CPU allows
         float fixedDt = 1.f / 60.f;
-        long maxFrames = -1;           // stop after this many frames (-1: no limit)
-        double maxSeconds = -1.0;      // stop after this much game time, unscaled (-1: no limit)
-        float maxRealDt = 0.1f;        // a long stall counts as this much, so nothing jumps
+        long maxFrames = -1;       // stop after this many frames (-1: no limit)
+        double maxSeconds = -1.0;  // stop after this much game time, unscaled (-1: no limit)
+        float maxRealDt = 0.1f;    // a long stall counts as this much, so nothing jumps
     };
     // Runs frames until a quit is requested or a limit is reached; returns the exit code.
     int Run(const RunOptions& options);

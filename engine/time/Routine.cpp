@@ -47,7 +47,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
     w.predicate = std::move(predicate);
 }
 
-bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineRunner::Instance().IsRunning(id_); }
+bool RoutineHandle::IsRunning() const {
+    return id_ != 0 && RoutineRunner::Instance().IsRunning(id_);
+}
 void RoutineHandle::Stop() const {
     if (id_ != 0) RoutineRunner::Instance().Stop(id_);
 }
@@ -56,8 +58,12 @@ RoutineHandle StartRoutine(Component* owner, Routine routine) {
     return RoutineRunner::Instance().Start(owner, std::move(routine));
 }
 
-RoutineHandle StartAsync(Routine routine) { return RoutineRunner::Instance().Start(nullptr, std::move(routine)); }
+RoutineHandle StartAsync(Routine routine) {
+    return RoutineRunner::Instance().Start(nullptr, std::move(routine));
+}
 
-void StopAllRoutines(Component* owner) { RoutineRunner::Instance().StopAll(owner); }
+void StopAllRoutines(Component* owner) {
+    RoutineRunner::Instance().StopAll(owner);
+}
 
 }  // namespace engine

@@ -79,12 +79,18 @@ bool RoutineRunner::Ready(const Entry& e) const {
     using Kind = detail::RoutineWait::Kind;
     const auto& w = e.handle.promise().wait;
     switch (w.kind) {
-        case Kind::None: return true;
-        case Kind::Frame: return Time::frameCount() > w.frame;
-        case Kind::ScaledUntil: return Time::time() + kTimeEpsilon >= w.until;
-        case Kind::UnscaledUntil: return Time::unscaledTime() + kTimeEpsilon >= w.until;
-        case Kind::Child: return false;
-        case Kind::Until: return !w.predicate || w.predicate();
+        case Kind::None:
+            return true;
+        case Kind::Frame:
+            return Time::frameCount() > w.frame;
+        case Kind::ScaledUntil:
+            return Time::time() + kTimeEpsilon >= w.until;
+        case Kind::UnscaledUntil:
+            return Time::unscaledTime() + kTimeEpsilon >= w.until;
+        case Kind::Child:
+            return false;
+        case Kind::Until:
+            return !w.predicate || w.predicate();
     }
     return true;
 }
@@ -135,7 +141,8 @@ void RoutineRunner::Kill(std::uint64_t id) {
     std::vector<std::uint64_t> children;
     for (auto& [cid, e] : entries_)
         if (e.parent == id) children.push_back(cid);
-    for (auto cid : children) Kill(cid);
+    for (auto cid : children)
+        Kill(cid);
     it = entries_.find(id);
     if (it == entries_.end()) return;
     it->second.handle.destroy();
@@ -144,7 +151,8 @@ void RoutineRunner::Kill(std::uint64_t id) {
     auto pit = entries_.find(parent);
     if (pit != entries_.end()) {
         auto& w = pit->second.handle.promise().wait;
-        if (w.kind == detail::RoutineWait::Kind::Child && w.child == id) w.kind = detail::RoutineWait::Kind::None;
+        if (w.kind == detail::RoutineWait::Kind::Child && w.child == id)
+            w.kind = detail::RoutineWait::Kind::None;
     }
 }
 
@@ -159,11 +167,14 @@ void RoutineRunner::Tick() {
         }
         if (Ready(it->second)) Resume(id);
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [this](auto id) { return !entries_.count(id); }),
-                 order_.end());
+    order_.erase(
+        std::remove_if(order_.begin(), order_.end(), [this](auto id) { return !entries_.count(id); }),
+        order_.end());
 }
 
-void RoutineRunner::Stop(std::uint64_t id) { Kill(id); }
+void RoutineRunner::Stop(std::uint64_t id) {
+    Kill(id);
+}
 
 void RoutineRunner::StopAll(const Component* owner) {
     std::vector<std::uint64_t> victims;
@@ -172,17 +183,22 @@ void RoutineRunner::StopAll(const Component* owner) {
         auto c = e.owner.lock();
         if (c.get() == owner) victims.push_back(id);
     }
-    for (auto id : victims) Kill(id);
+    for (auto id : victims)
+        Kill(id);
 }
 
-bool RoutineRunner::IsRunning(std::uint64_t id) const { return entries_.count(id) != 0; }
+bool RoutineRunner::IsRunning(std::uint64_t id) const {
+    return entries_.count(id) != 0;
+}
 
 void RoutineRunner::Clear() {
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_)
         if (e.parent == 0) ids.push_back(id);
-    for (auto id : ids) Kill(id);
-    for (auto& [id, e] : entries_) e.handle.destroy();
+    for (auto id : ids)
+        Kill(id);
+    for (auto& [id, e] : entries_)
+        e.handle.destroy();
     entries_.clear();
     order_.clear();
 }

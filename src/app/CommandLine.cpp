@@ -32,7 +32,8 @@ bool ParseWindowSize(const std::string& text, std::pair<int, int>& out) {
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
     return Parse(args);
 }
 
@@ -46,7 +47,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--version", [&] { cl.showVersion = true; }}, {"--help", [&] { cl.showHelp = true; }},
         {"-h", [&] { cl.showHelp = true; }},
     };
-    auto text = [](std::string& field) { return [&field](const std::string& v) { field = v; return !v.empty(); }; };
+    auto text = [](std::string& field) {
+        return [&field](const std::string& v) {
+            field = v;
+            return !v.empty();
+        };
+    };
     const std::map<std::string, Valued> valued = {
         {"--data-dir", text(cl.dataDir)},
         {"--culture", text(cl.culture)},

@@ -20,7 +20,8 @@ void PoolCaCheElement::OutPool(PoolCaCheObj* pool) {
 void PoolCaCheElement::InPool(float delayTime) {
     if (isInPoo) {
         std::string templateName;
-        if (poolCache != nullptr && poolCache->GetPrefab() != nullptr) templateName = poolCache->GetPrefab()->name();
+        if (poolCache != nullptr && poolCache->GetPrefab() != nullptr)
+            templateName = poolCache->GetPrefab()->name();
         engine::Log::Error("对象词有重复依赖-InPool！" + templateName);
         return;
     }

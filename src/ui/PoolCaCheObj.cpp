@@ -12,9 +12,12 @@ namespace VexoTool::Utils {
 
 using engine::GameObject;
 
-PoolCaCheElement* PoolCaCheObj::Get(engine::RectTransform* parentTran) { return Issue(parentTran, nullptr, false); }
+PoolCaCheElement* PoolCaCheObj::Get(engine::RectTransform* parentTran) {
+    return Issue(parentTran, nullptr, false);
+}
 
-PoolCaCheElement* PoolCaCheObj::Get(engine::Vector3 position, engine::RectTransform* parentTran, bool isLocalPos) {
+PoolCaCheElement* PoolCaCheObj::Get(engine::Vector3 position, engine::RectTransform* parentTran,
+                                    bool isLocalPos) {
     return Issue(parentTran, &position, isLocalPos);
 }
 
@@ -41,7 +44,8 @@ PoolCaCheElement* PoolCaCheObj::Issue(engine::RectTransform* parentTran, const e
         prefab->SetActive(wasActive);
         tempMono = dynamic_cast<PoolCaCheElement*>(tempObj->GetComponent(componetName));
         if (tempMono == nullptr) {
-            engine::Log::Error("pool template has no piece component " + componetName + ": " + prefab->name());
+            engine::Log::Error("pool template has no piece component " + componetName + ": " +
+                               prefab->name());
             GameObject::Destroy(tempObj);
             tempObj = nullptr;
             return nullptr;
@@ -63,9 +67,11 @@ PoolCaCheElement* PoolCaCheObj::Issue(engine::RectTransform* parentTran, const e
 
 void PoolCaCheObj::Push(PoolCaCheElement* mono, float delaytime) {
     if (mono == nullptr) return;
-    auto weak = std::weak_ptr<PoolCaCheElement>(std::static_pointer_cast<PoolCaCheElement>(mono->shared_from_this()));
+    auto weak =
+        std::weak_ptr<PoolCaCheElement>(std::static_pointer_cast<PoolCaCheElement>(mono->shared_from_this()));
     if (delaytime > 0.f) {
-        auto later = [](PoolCaCheObj* self, std::weak_ptr<PoolCaCheElement> piece, float delay) -> engine::Routine {
+        auto later = [](PoolCaCheObj* self, std::weak_ptr<PoolCaCheElement> piece,
+                        float delay) -> engine::Routine {
             co_await engine::WaitSeconds(delay);
             try {
                 self->TakeBack(piece);
@@ -105,7 +111,9 @@ void PoolCaCheObj::TakeBack(const std::weak_ptr<PoolCaCheElement>& weak) {
 #endif
 }
 
-void PoolCaCheObj::Count() { ExtensionTool::ELog(std::to_string(poolComponetList.size())); }
+void PoolCaCheObj::Count() {
+    ExtensionTool::ELog(std::to_string(poolComponetList.size()));
+}
 
 int PoolCaCheObj::IdleCount() const {
     return static_cast<int>(std::count_if(poolComponetList.begin(), poolComponetList.end(),

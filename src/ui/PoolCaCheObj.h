@@ -12,9 +12,9 @@ namespace VexoTool::Utils {
 
 class PoolCaCheObj : public engine::Cloneable<PoolCaCheObj> {
 public:
-    int poolMaxCount = 0;                                // most idle copies kept
-    std::string componetName;                            // class name of the piece component on the template
-    engine::GameObject* prefab = nullptr;                // the template
+    int poolMaxCount = 0;                  // most idle copies kept
+    std::string componetName;              // class name of the piece component on the template
+    engine::GameObject* prefab = nullptr;  // the template
     // Idle copies, oldest first; weak, because a parent may take an idle copy down with it.
     std::vector<std::weak_ptr<PoolCaCheElement>> poolComponetList;
     PoolCaCheElement* tempMono = nullptr;
@@ -36,7 +36,8 @@ public:
     }
 
     virtual PoolCaCheElement* Get(engine::RectTransform* parentTran);
-    virtual PoolCaCheElement* Get(engine::Vector3 position, engine::RectTransform* parentTran, bool isLocalPos);
+    virtual PoolCaCheElement* Get(engine::Vector3 position, engine::RectTransform* parentTran,
+                                  bool isLocalPos);
     virtual void Push(PoolCaCheElement* mono, float delaytime);
 
     // Logs the number of idle copies as an error line.
@@ -49,7 +50,8 @@ public:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    PoolCaCheElement* Issue(engine::RectTransform* parentTran, const engine::Vector3* position, bool isLocalPos);
+    PoolCaCheElement* Issue(engine::RectTransform* parentTran, const engine::Vector3* position,
+                            bool isLocalPos);
     void TakeBack(const std::weak_ptr<PoolCaCheElement>& mono);
     bool Holds(const PoolCaCheElement* mono) const;
 };

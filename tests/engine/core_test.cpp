@@ -97,7 +97,8 @@ TEST_F(CoreTest, DestroyDuringUpdateIsSafeAndSkipsTheVictim) {
     b->AddComponent<Recorder>()->tag = "b";
     gEvents.clear();
     Frames(2);
-    for (auto& e : gEvents) EXPECT_NE(e, "b:Update");
+    for (auto& e : gEvents)
+        EXPECT_NE(e, "b:Update");
     EXPECT_EQ(SceneManager::Instance().activeScene().roots().size(), 1u);
 }
 

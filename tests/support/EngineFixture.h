@@ -22,7 +22,8 @@ protected:
     }
     // Runs `n` frames of 1/60 s through the whole loop.
     static void Frames(int n, float dt = 1.f / 60.f) {
-        for (int i = 0; i < n; ++i) engine::FrameLoop::Instance().RunFrame(dt);
+        for (int i = 0; i < n; ++i)
+            engine::FrameLoop::Instance().RunFrame(dt);
     }
 };
 
