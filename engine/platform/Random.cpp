@@ -37,18 +37,22 @@ int Random::Range(int minInclusive, int maxExclusive) {
     // Draws at or above the last whole multiple of the span are redrawn, so no value is favoured.
     const uint64_t limit = (uint64_t{1} << 32) - (uint64_t{1} << 32) % span;
     uint64_t r = Next();
-    while (r >= limit) r = Next();
+    while (r >= limit)
+        r = Next();
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(r % span));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     const double lo = std::min(minInclusive, maxInclusive);
     const double hi = std::max(minInclusive, maxInclusive);
-    const double v = minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * Next() / 4294967295.0;
+    const double v =
+        minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * Next() / 4294967295.0;
     // Rounding to float must not step outside the bounds.
     return static_cast<float>(std::clamp(v, lo, hi));
 }
 
-float Random::Value() { return static_cast<float>(Next() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(Next() / 4294967295.0);
+}
 
 }  // namespace engine
