@@ -3,8 +3,15 @@
 #include <cstdio>
 #include <iostream>
 
+#include <random>
+
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Culture.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/RoutineRunner.h"
 #include "src/app/CommandLine.h"
@@ -32,6 +39,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!cl.dataDir.empty()) engine::DataFolder::SetOverride(cl.dataDir);
+    engine::Random::Seed(cl.seed ? *cl.seed : std::random_device{}());
+    if (!cl.culture.empty()) engine::Culture::SetOverride(cl.culture);
+    engine::Application::SetHeadless(cl.headless);
+    engine::Log::SetFile(engine::DataFolder::path() / "log.txt");
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -45,6 +58,7 @@ int main(int argc, char** argv) {
 
     // Quitting goes through the application's quit notice, so progress is saved.
     engine::SceneManager::Instance().BroadcastApplicationQuit();
+    engine::Preferences::Save();
     engine::RoutineRunner::Instance().Clear();
     engine::SceneManager::Instance().Reset();
     return code;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -55,8 +57,13 @@ TEST(CommandLineTest, BadInputNamesTheArgument) {
 }
 
 namespace {
+// Runs the game in a data folder of its own, so tests never touch a player's progress.
 int RunGame(const std::string& args) {
-    std::string cmd = std::string(ZR_GAME_EXE) + " " + args + " >/dev/null 2>&1";
+    static const std::string dataDir = [] {
+        char tmpl[] = "/tmp/zr-exe-test-XXXXXX";
+        return std::string(mkdtemp(tmpl));
+    }();
+    std::string cmd = std::string(ZR_GAME_EXE) + " --data-dir " + dataDir + " " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
