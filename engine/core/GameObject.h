@@ -112,6 +112,7 @@ private:
     friend class SceneManager;
     friend class Component;
     friend class RectTransform;
+    friend class ComponentRegistry;
 
     void Attach(std::shared_ptr<Component> component);
     void RefreshActive(bool parentActive);
