@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/RoutineRunner.h"
+#include "engine/tween/TweenManager.h"
 #include "src/app/CommandLine.h"
 
 namespace {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     if (!cl.headless) engine::Log::Warning("no window backend in this build yet; running headless");
+
+    engine::TweenManager::Instance().AttachToFrameLoop();
 
     engine::FrameLoop::RunOptions run;
     run.simulatedClock = true;

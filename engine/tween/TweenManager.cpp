@@ -1,8 +1,16 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+
 #include <algorithm>
 
 namespace engine {
+
+int TweenManager::AttachToFrameLoop() {
+    return FrameLoop::Instance().AddHook(FrameStage::Tweens,
+                                         [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
 
 TweenManager& TweenManager::Instance() {
     static TweenManager instance;

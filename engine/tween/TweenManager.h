@@ -25,6 +25,9 @@ public:
     int Kill(const GameObject* target, bool complete = false);
     // Live free-running tweens and sequences (tweens inside sequences are not counted).
     int ActiveCount() const;
+    // Adds the Tweens-stage hook that updates by this frame's scaled and unscaled deltas;
+    // returns the hook id.
+    int AttachToFrameLoop();
 
     // For handles and factories: takes ownership and schedules the tween from the next update.
     template <class T>
