@@ -43,14 +43,18 @@ bool ReadActive(const nlohmann::json& j) {
 
 }  // namespace
 
-GameObject* PrefabBuilder::Build(const nlohmann::json& data, GameObject* parent) {
+bool PrefabBuilder::ActiveFlag(const nlohmann::json& data) {
+    return ReadActive(data);
+}
+
+GameObject* PrefabBuilder::Build(const nlohmann::json& data, GameObject* parent, bool activate) {
     if (!data.is_object()) {
         Log::Error("template is not an object");
         return nullptr;
     }
     GameObject* root = BuildNode(data, parent, 0);
     if (root == nullptr) return nullptr;
-    root->SetActive(ReadActive(data));
+    if (activate) root->SetActive(ReadActive(data));
     return root;
 }
 

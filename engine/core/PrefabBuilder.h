@@ -16,8 +16,11 @@ class PrefabBuilder {
 public:
     // Builds the tree under `parent` (or as a root of the active scene). The tree is built
     // inactive and activated at the end, so components wake with their whole tree in place.
-    // Returns null (with an error line) when `data` is not an object.
-    static GameObject* Build(const nlohmann::json& data, GameObject* parent = nullptr);
+    // Returns null (with an error line) when `data` is not an object. With `activate` false the
+    // root stays inactive (nothing wakes) until the caller applies ActiveFlag(data).
+    static GameObject* Build(const nlohmann::json& data, GameObject* parent = nullptr, bool activate = true);
+    // The "active" flag the data asks for (missing or damaged means active).
+    static bool ActiveFlag(const nlohmann::json& data);
 
 private:
     static GameObject* BuildNode(const nlohmann::json& data, GameObject* parent, int depth);

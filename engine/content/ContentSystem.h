@@ -1,0 +1,110 @@
+#pragma once
+// Content by name: the catalogue of the content folder, asset loads through loaders registered
+// per type, and scene loads with deferred activation. Loads finish on a later frame (never in
+// the call that starts them), one step per frame in priority order, so runs stay deterministic.
+//
+// Files are checked against the catalogue's SHA-256 before a loader sees them; a damaged file
+// fails its load with a log line instead of feeding bad data to the game.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/content/AsyncOperation.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/content/SceneInstance.h"
+
+namespace engine {
+
+class ContentSystem {
+public:
+    // Builds an asset from a file's bytes; null means the file is not an asset of that type.
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const std::string& bytes, const CatalogEntry& entry)>;
+
+    static ContentSystem& Instance();
+
+    // The content folder holding catalog.json (default "assets" next to the working folder).
+    void SetRoot(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
+
+    // Reads the catalogue; a second call returns the first call's operation.
+    AsyncOperationHandle<bool> InitializeAsync();
+    bool initialized() const { return catalog_ != nullptr; }
+    // The catalogue in use (empty before initialisation or when it failed).
+    const ContentCatalog& catalog() const;
+
+    template <class T>
+    void RegisterLoader(Loader<T> loader) {
+        loaders_[std::type_index(typeid(T))] = [loader = std::move(loader)](const std::string& bytes,
+                                                                            const CatalogEntry& e) {
+            return std::static_pointer_cast<void>(loader(bytes, e));
+        };
+    }
+
+    // Starts loading the asset `name` as a T. Fails with a log line when the name is unknown,
+    // the file is missing or damaged, no loader serves T, or the loader rejects the file.
+    template <class T>
+    AsyncOperationHandle<std::shared_ptr<T>> LoadAssetAsync(std::string name, int priority = 0) {
+        auto state = std::make_shared<AsyncOperationResult<std::shared_ptr<T>>>();
+        std::type_index type(typeid(T));
+        Enqueue(priority, state.get(), [this, state, name = std::move(name), type] {
+            std::string why;
+            auto asset = LoadNow(name, type, why);
+            if (asset)
+                state->Succeed(std::static_pointer_cast<T>(asset));
+            else
+                state->Fail(why);
+            return true;
+        });
+        return AsyncOperationHandle<std::shared_ptr<T>>(state);
+    }
+
+    // Starts loading the scene template `name`. Single mode replaces every loaded scene except
+    // the persistent one when the scene is activated. Without `activateOnLoad` the loaded
+    // scene waits, asleep, for ActivateAsync.
+    AsyncOperationHandle<SceneInstance> LoadSceneAsync(std::string name, LoadSceneMode mode,
+                                                       bool activateOnLoad, int priority = 100);
+    AsyncOperationHandle<bool> ActivateAsync(const AsyncOperationHandle<SceneInstance>& load);
+    AsyncOperationHandle<bool> UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& load);
+
+    // Runs the pending steps of `operation` now (the calling frame blocks until it is done).
+    void WaitForCompletion(const AsyncOperationState* operation);
+
+    // One step of every pending operation; the frame loop calls it before Update.
+    void Update();
+    int AttachToFrameLoop();
+    size_t pendingCount() const { return jobs_.size(); }
+
+    // Forgets the catalogue and pending work and goes back to the default root (tests).
+    void Reset();
+
+private:
+    ContentSystem();
+    using Erased = std::function<std::shared_ptr<void>(const std::string&, const CatalogEntry&)>;
+    struct Job {
+        int priority;
+        long order;
+        const AsyncOperationState* key;
+        std::function<bool()> step;  // true when finished
+    };
+    void Enqueue(int priority, const AsyncOperationState* key, std::function<bool()> step);
+    bool ReadCatalog(std::string& why);
+    // The checked bytes of a catalogued file.
+    bool ReadFile(const CatalogEntry& entry, std::string& bytes, std::string& why) const;
+    std::shared_ptr<void> LoadNow(const std::string& name, std::type_index type, std::string& why);
+    void Activate(SceneInstance& instance);
+
+    std::filesystem::path root_ = "assets";
+    std::unique_ptr<ContentCatalog> catalog_;
+    AsyncOperationHandle<bool> init_;
+    std::map<std::type_index, Erased> loaders_;
+    std::vector<Job> jobs_;
+    long nextOrder_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace engine
