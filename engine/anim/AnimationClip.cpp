@@ -1,0 +1,101 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys.empty()) return 0.f;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto prev = next - 1;
+    float span = next->time - prev->time;
+    float u = span > 0.f ? (time - prev->time) / span : 1.f;
+    return prev->value + (next->value - prev->value) * u;
+}
+
+AnimationPose AnimationClip::Sample(float time) const {
+    AnimationPose pose;
+    for (const auto& c : curves) {
+        float v = c.Evaluate(time);
+        switch (c.property) {
+            case AnimProperty::Scale:
+                pose.scaleX *= v;
+                pose.scaleY *= v;
+                break;
+            case AnimProperty::ScaleX:
+                pose.scaleX *= v;
+                break;
+            case AnimProperty::ScaleY:
+                pose.scaleY *= v;
+                break;
+            case AnimProperty::Rotation:
+                pose.rotation += v;
+                break;
+            case AnimProperty::X:
+                pose.x += v;
+                break;
+            case AnimProperty::Y:
+                pose.y += v;
+                break;
+            case AnimProperty::Alpha:
+                pose.alpha *= v;
+                break;
+        }
+    }
+    return pose;
+}
+
+std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data) {
+    if (!data.is_object()) {
+        Log::Error("animation clip is not an object");
+        return std::nullopt;
+    }
+    static const std::pair<const char*, AnimProperty> kNames[] = {
+        {"scale", AnimProperty::Scale},   {"scaleX", AnimProperty::ScaleX},
+        {"scaleY", AnimProperty::ScaleY}, {"rotation", AnimProperty::Rotation},
+        {"x", AnimProperty::X},           {"y", AnimProperty::Y},
+        {"alpha", AnimProperty::Alpha}};
+    AnimationClip clip;
+    if (auto it = data.find("name"); it != data.end() && it->is_string()) clip.name = it->get<std::string>();
+    if (auto it = data.find("duration"); it != data.end() && it->is_number())
+        clip.duration = std::max(0.f, it->get<float>());
+    float lastKey = 0.f;
+    if (auto curves = data.find("curves"); curves != data.end() && curves->is_object()) {
+        for (const auto& [key, property] : kNames) {
+            auto it = curves->find(key);
+            if (it == curves->end() || !it->is_array()) continue;
+            AnimationCurve curve{property, {}};
+            for (const auto& k : *it)
+                if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number())
+                    curve.keys.push_back({k[0].get<float>(), k[1].get<float>()});
+            std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                             [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+            if (curve.keys.empty()) continue;
+            lastKey = std::max(lastKey, curve.keys.back().time);
+            clip.curves.push_back(std::move(curve));
+        }
+    }
+    if (auto events = data.find("events"); events != data.end() && events->is_array()) {
+        for (const auto& e : *events) {
+            if (!e.is_object()) continue;
+            auto t = e.find("time");
+            auto n = e.find("name");
+            if (t == e.end() || !t->is_number() || n == e.end() || !n->is_string()) continue;
+            clip.events.push_back({t->get<float>(), n->get<std::string>()});
+        }
+        std::stable_sort(clip.events.begin(), clip.events.end(),
+                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    }
+    // A clip without a duration lasts until its last key.
+    if (clip.duration <= 0.f) clip.duration = lastKey;
+    return clip;
+}
+
+}  // namespace engine

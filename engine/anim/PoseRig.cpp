@@ -1,0 +1,35 @@
+#include "engine/anim/PoseRig.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+void PoseRig::Bind(GameObject& owner) {
+    if (rig_ != nullptr) return;
+    GameObject* child = owner.FindChild("Skeleton");
+    rig_ = child != nullptr ? child : &owner;
+    offsets_ = child != nullptr;
+    auto& t = rig_->transform();
+    restScale = t.localScale;
+    restRotation = t.localRotationZ;
+    restPosition = t.anchoredPosition();
+    group_ = rig_->GetComponent<CanvasGroup>();
+    if (group_ == nullptr) group_ = rig_->AddComponent<CanvasGroup>();
+    restAlpha = group_->alpha;
+}
+
+void PoseRig::Apply(const AnimationPose& pose) {
+    if (rig_ == nullptr) return;
+    auto& t = rig_->transform();
+    t.localScale = {restScale.x * pose.scaleX, restScale.y * pose.scaleY, restScale.z};
+    t.localRotationZ = restRotation + pose.rotation;
+    if (offsets_) t.SetAnchoredPosition({restPosition.x + pose.x, restPosition.y + pose.y});
+    if (group_ != nullptr) group_->alpha = restAlpha * pose.alpha;
+}
+
+void PoseRig::Rest() {
+    Apply(AnimationPose{});
+}
+
+}  // namespace engine
