@@ -1,0 +1,16 @@
+#pragma once
+// The clock in whole seconds used for absences and advert pacing; only differences matter.
+#include <cstdint>
+#include <ctime>
+
+namespace ZemraGame {
+
+class TimeHelper {
+public:
+    // Local date and time minus the whole hours of the time zone's standard offset from UTC.
+    static std::tm GetUTCTime();
+    // Whole seconds from 1970-01-01 00:00 to GetUTCTime().
+    static int64_t GetUTCTimeSpanUtick();
+};
+
+}  // namespace ZemraGame
