@@ -91,6 +91,7 @@ public:
     void Release() { state_.reset(); }
 
     AsyncOperationResult<T>* state() const { return state_.get(); }
+    const std::shared_ptr<AsyncOperationResult<T>>& shared() const { return state_; }
 
 private:
     std::shared_ptr<AsyncOperationResult<T>> state_;
