@@ -78,7 +78,16 @@ bool Application::IsOpenableURL(std::string_view url) {
     return StartsWithNoCase(url, "mailto:") && url.size() > 7;
 }
 
-bool Application::OpenURL(std::string_view url) {
+bool Application::OpenURL(std::string_view requested) {
+    // The device's store scheme has no handler on a desktop: open the store's web page instead.
+    static constexpr std::string_view kStore = "market://details?id=";
+    std::string mapped;
+    if (StartsWithNoCase(requested, kStore)) {
+        mapped =
+            "https://play.google.com/store/apps/details?id=" + std::string(requested.substr(kStore.size()));
+        requested = mapped;
+    }
+    std::string_view url = requested;
     if (!IsOpenableURL(url)) {
         Log::Warning("OpenURL refused: " + Printable(url));
         return false;

@@ -13,7 +13,8 @@ public:
     // Starts a program from its argument list; returns whether it started.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
-    // Hands an http, https or mailto address to xdg-open; anything else is logged and refused.
+    // Hands an http, https or mailto address to xdg-open; a store address (market://details?id=…)
+    // opens the store's web page; anything else is logged and refused.
     // Headless runs log the address instead of opening it. Returns whether it was handed on.
     static bool OpenURL(std::string_view url);
     // Whether OpenURL would accept the address: one of the three schemes, printable ASCII only,

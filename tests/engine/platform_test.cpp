@@ -509,6 +509,13 @@ TEST_F(ApplicationTest, AddressReachesTheOpenerAsOneArgument) {
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", legal}));
 }
 
+TEST_F(ApplicationTest, StoreAddressOpensTheStoresWebPage) {
+    ASSERT_TRUE(engine::Application::OpenURL("market://details?id=com.example.game"));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0][1], "https://play.google.com/store/apps/details?id=com.example.game");
+    EXPECT_FALSE(engine::Application::OpenURL("market://details?id=a b"));  // still checked after mapping
+}
+
 TEST_F(ApplicationTest, HeadlessRunOpensNothing) {
     engine::Application::SetHeadless(true);
     EXPECT_TRUE(engine::Application::OpenURL("https://example.com"));
