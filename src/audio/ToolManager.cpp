@@ -1,0 +1,41 @@
+#include "src/audio/ToolManager.h"
+
+#include "engine/platform/Application.h"
+#include "engine/time/Routine.h"
+
+namespace ZemraGame {
+
+namespace {
+
+engine::Routine SecondPulse(ToolManager* tools, int64_t milliseconds, int64_t interval) {
+    co_await engine::DelayMs(static_cast<int>(interval));
+    tools->VirBrator(milliseconds);
+}
+
+}  // namespace
+
+void ToolManager::Init() {
+    jc = engine::NativeBridge::Instance().Bind(kPluginClass);
+    auto value = jc.CallStatic("getInstance");
+    if (auto* obj = std::get_if<std::shared_ptr<engine::NativeObject>>(&value)) instance = *obj;
+}
+
+void ToolManager::VirBrator(int64_t milliseconds) {
+    engine::NativeBridge::Call(instance, "VirBrator", {milliseconds});
+}
+
+void ToolManager::SucVirBrator(int64_t milliseconds) {
+    VirBrator(milliseconds);
+}
+
+void ToolManager::FailVirBrator(int64_t milliseconds, int64_t interval) {
+    VirBrator(milliseconds);
+    // The tools live as long as the process, so the pending pulse never outlives them.
+    engine::StartAsync(SecondPulse(this, milliseconds, interval));
+}
+
+void ToolManager::GoToGoogleStore() {
+    engine::Application::OpenURL("market://details?id=" + packAgeName);
+}
+
+}  // namespace ZemraGame

@@ -1,0 +1,30 @@
+#pragma once
+// Vibration and the store page through the game's device plugin, reached by class name.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/native/NativeBridge.h"
+
+namespace ZemraGame {
+
+class ToolManager {
+public:
+    static constexpr const char* kPluginClass = "com.ZemraGame.AndroidTool.AndroidTool";
+    // The store page of this game.
+    const std::string packAgeName = "com.ZemraGame.ZududaRirazev";
+
+    // Binds the plugin class and takes its single instance.
+    void Init();
+    void VirBrator(int64_t milliseconds);
+    void SucVirBrator(int64_t milliseconds);
+    // Two pulses, the second `interval` milliseconds after the first, without blocking.
+    void FailVirBrator(int64_t milliseconds, int64_t interval);
+    void GoToGoogleStore();
+
+private:
+    engine::NativeClass jc;
+    std::shared_ptr<engine::NativeObject> instance;
+};
+
+}  // namespace ZemraGame

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/native/DesktopDeviceTool.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/platform/Application.h"
+#include "src/audio/ToolManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class ToolManagerTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::NativeBridge::Instance().Reset();
+        engine::DesktopDeviceTool::Register();
+        tools_.Init();
+        auto cls = engine::NativeBridge::Instance().Bind(engine::DesktopDeviceTool::kClassName);
+        device_ = std::get<std::shared_ptr<engine::NativeObject>>(cls.CallStatic("getInstance"));
+    }
+    void TearDown() override {
+        engine::NativeBridge::Instance().Reset();
+        engine::Application::SetLauncher({});
+        EngineFixture::TearDown();
+    }
+    const std::vector<int64_t>& Pulses() const {
+        return static_cast<engine::DesktopDeviceTool&>(*device_).vibrations();
+    }
+    ZemraGame::ToolManager tools_;
+    std::shared_ptr<engine::NativeObject> device_;
+};
+
+TEST_F(ToolManagerTest, FailurePulsesTwiceTheIntervalApartWithoutBlocking) {
+    tools_.FailVirBrator(50, 90);
+    EXPECT_EQ(Pulses(), (std::vector<int64_t>{50}));
+    Frames(5);  // 83 ms of frames: not yet
+    EXPECT_EQ(Pulses().size(), 1u);
+    Frames(1);  // 100 ms
+    EXPECT_EQ(Pulses(), (std::vector<int64_t>{50, 50}));
+    tools_.SucVirBrator(20);
+    EXPECT_EQ(Pulses().back(), 20);
+}
+
+TEST_F(ToolManagerTest, StorePageOpensThroughTheUrlOpener) {
+    std::vector<std::string> opened;
+    engine::Application::SetHeadless(false);
+    engine::Application::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened = argv;
+        return true;
+    });
+    tools_.GoToGoogleStore();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[1].find("id=com.ZemraGame.ZududaRirazev"), std::string::npos);
+}
+
+}  // namespace
