@@ -269,14 +269,15 @@ bool Preferences::Save() {
     if (!s.loaded || !s.dirty) return true;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) {
+        const auto& name = key;  // clang 14 cannot capture a structured binding
         std::visit(
             [&](auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 // A float is written as the double of the same value, which reads back exactly.
                 if constexpr (std::is_same_v<T, float>) {
-                    doc[key] = static_cast<double>(v);
+                    doc[name] = static_cast<double>(v);
                 } else {
-                    doc[key] = v;
+                    doc[name] = v;
                 }
             },
             value);

@@ -1,0 +1,15 @@
+#pragma once
+// Records of the retired calendar and of the unused normal-game slot.
+#include <vector>
+
+#include "src/save/GameLevel.h"
+#include "src/save/GameMouthLevel.h"
+
+namespace ZemraGame {
+
+struct GameDataAsset {
+    std::vector<GameMouthLevel> mouthLevelData;
+    GameLevel normalGameLevel{"Level_1", GameType::NormalGame};
+};
+
+}  // namespace ZemraGame

@@ -1,0 +1,13 @@
+#pragma once
+// Flags of the retired home page; kept so old saves keep their layout.
+#include <cstdint>
+
+namespace ZemraGame {
+
+struct SpecialGameDataAsset {
+    bool isHaveChooseDailyChallangePage = false;
+    bool isOpenStrongNewGuide = false;
+    int32_t maxScore = 0;
+};
+
+}  // namespace ZemraGame
