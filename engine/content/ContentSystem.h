@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/content/AsyncOperation.h"
+#include "engine/time/AsyncOperation.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/content/SceneInstance.h"
 
