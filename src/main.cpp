@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/DataFolder.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     if (!cl.headless) engine::Log::Warning("no window backend in this build yet; running headless");
 
     engine::TweenManager::Instance().AttachToFrameLoop();
+    engine::PhysicsWorld::Instance().AttachToFrameLoop();
 
     engine::FrameLoop::RunOptions run;
     run.simulatedClock = true;
