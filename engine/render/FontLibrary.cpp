@@ -1,0 +1,164 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPixelSize = 512;
+
+bool Covers(FcPattern* font, const std::vector<std::string>& languages) {
+    FcLangSet* set = nullptr;
+    if (FcPatternGetLangSet(font, FC_LANG, 0, &set) != FcResultMatch || set == nullptr) return false;
+    for (const auto& lang : languages)
+        if (FcLangSetHasLang(set, reinterpret_cast<const FcChar8*>(lang.c_str())) == FcLangDifferentLang)
+            return false;
+    return true;
+}
+
+std::optional<FontLibrary::Face> FaceOf(FcPattern* font) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || file == nullptr) return std::nullopt;
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return FontLibrary::Face{reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("Font engine failed: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+    // Fontconfig keeps its configuration until told; release it with the library.
+    FcFini();
+}
+
+const std::vector<std::vector<std::string>>& FontLibrary::FontTable() {
+    static const std::vector<std::vector<std::string>> table{{"en", "ru", "pt"}, {"zh-cn"}};
+    return table;
+}
+
+int FontLibrary::FontIndexForLanguage(std::string_view language) {
+    // Compare primary subtags: "zh-TW", "zh_CN" and "zh" all take the Chinese font.
+    auto primary = [](std::string_view tag) {
+        std::string p(tag.substr(0, tag.find_first_of("-_")));
+        std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return std::tolower(c); });
+        return p;
+    };
+    const std::string wanted = primary(language);
+    const auto& table = FontTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        for (const auto& lang : table[i])
+            if (primary(lang) == wanted) return static_cast<int>(i);
+    return 0;
+}
+
+std::optional<FontLibrary::Face> FontLibrary::MatchFace(const std::vector<std::string>& languages) {
+    Instance();  // its destructor releases fontconfig at exit
+    if (FcInit() == FcFalse) return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    for (const auto& lang : languages)
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    std::optional<Face> face;
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* best = FcFontMatch(nullptr, pattern, &result)) {
+        if (Covers(best, languages)) face = FaceOf(best);
+        FcPatternDestroy(best);
+    }
+    if (!face) {
+        // The best match may be picked for its family; look down the sorted list for coverage.
+        if (FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result)) {
+            for (int i = 0; i < sorted->nfont && !face; ++i) {
+                FcPattern* font = FcFontRenderPrepare(nullptr, pattern, sorted->fonts[i]);
+                if (font != nullptr && Covers(font, languages)) face = FaceOf(font);
+                if (font != nullptr) FcPatternDestroy(font);
+            }
+            FcFontSetDestroy(sorted);
+        }
+    }
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+const FontLibrary::Face* FontLibrary::FaceFor(int fontIndex) {
+    const auto& table = FontTable();
+    if (fontIndex < 0 || fontIndex >= static_cast<int>(table.size())) fontIndex = 0;
+    auto it = faces_.find(fontIndex);
+    if (it == faces_.end()) {
+        auto face = MatchFace(table[static_cast<size_t>(fontIndex)]);
+        if (face)
+            Log::Debug("Font " + std::to_string(fontIndex) + ": " + face->path);
+        else
+            Log::Warning("No installed font covers the languages of font " + std::to_string(fontIndex));
+        it = faces_.emplace(fontIndex, std::move(face)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+TTF_Font* FontLibrary::Open(int fontIndex, int pixelSize) {
+    if (!ttfReady_) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const Face* face = FaceFor(fontIndex);
+    if (face == nullptr) return nullptr;
+    auto key = std::make_pair(fontIndex, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->faceIndex);
+    if (font == nullptr) Log::Warning("Font unreadable: " + face->path + ": " + TTF_GetError());
+    fonts_.emplace(key, font);
+    return font;
+}
+
+int FontLibrary::LineHeight(int fontIndex, int pixelSize) {
+    TTF_Font* font = Open(fontIndex, pixelSize);
+    return font != nullptr ? TTF_FontLineSkip(font) : 0;
+}
+
+std::shared_ptr<const Texture> FontLibrary::RenderText(std::string_view utf8, int fontIndex, int pixelSize,
+                                                       int wrapWidth, TextLineAlign align) {
+    if (utf8.empty()) return nullptr;
+    TTF_Font* font = Open(fontIndex, pixelSize);
+    if (font == nullptr) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == TextLineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextLineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_LEFT);
+    std::string text(utf8);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(wrapWidth, 0)));
+    if (surface == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba == nullptr) return nullptr;
+    PixelBuffer pixels(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            pixels.Set(x, y, {255, 255, 255, row[x * 4 + 3]});
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return Texture::Make(std::move(pixels), "text");
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/PixelBuffer.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+namespace engine {
+namespace {
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+PixelBuffer::PixelBuffer(int width, int height, Rgba8 fill)
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+
+void PixelBuffer::Fill(Rgba8 c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
+
+std::optional<PixelBuffer> PixelBuffer::DecodePng(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    // Content is untrusted: refuse absurd sizes before decoding allocates for them.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0 ||
+        w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+        return std::nullopt;
+    unsigned char* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (data == nullptr) return std::nullopt;
+    PixelBuffer out(w, h);
+    std::memcpy(out.pixels_.data(), data, out.pixels_.size() * sizeof(Rgba8));
+    stbi_image_free(data);
+    return out;
+}
+
+std::optional<PixelBuffer> PixelBuffer::ReadPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DecodePng(bytes);
+}
+
+bool PixelBuffer::WritePng(const std::filesystem::path& path) const {
+    if (empty()) return false;
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    if (stbi_write_png(tmp.string().c_str(), width_, height_, 4, pixels_.data(), width_ * 4) == 0) {
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// What the game draws with. Everything is given in design units (1080×1920, y up); each
+// backend maps that onto its own output. Colours are straight alpha and multiply the texture.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+// An axis-aligned rectangle in design units outside which nothing is drawn.
+using ClipRect = std::optional<Rect>;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::string_view backendName() const = 0;
+    // Starts a frame: the canvas is cleared to `clear`, the bars around it to black.
+    virtual void BeginFrame(Color clear) = 0;
+    // Triangles (three indices each) with an optional texture; no texture draws plain colour.
+    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices, const ClipRect& clip) = 0;
+    // Shows the frame (a window swaps buffers; offscreen keeps the pixels for ReadPixels).
+    virtual void EndFrame() = 0;
+    // The frame drawn so far at output resolution; false when the backend keeps no pixels.
+    // Call it before EndFrame: a window's back buffer is undefined once presented.
+    virtual bool ReadPixels(PixelBuffer& out) = 0;
+    // Maps window pixels (pointer input) to design units and back.
+    virtual Letterbox letterbox() const = 0;
+
+    // A rectangle of `size` centred on `center`, turned `rotationDeg` counter-clockwise.
+    void DrawQuad(Vector2 center, Vector2 size, float rotationDeg, Color color,
+                  const Texture* texture = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f},
+                  const ClipRect& clip = std::nullopt);
+    // Four corners in order bottom-left, top-left, top-right, bottom-right.
+    void DrawQuad(const Vector2 (&corners)[4], Color color, const Texture* texture, Rect uv,
+                  const ClipRect& clip);
+    // A rendered line of text (white glyphs, tinted by `color`) with its top-left corner at
+    // `topLeft`, at its pixel size in design units.
+    void DrawText(const Texture& text, Vector2 topLeft, Color color, const ClipRect& clip = std::nullopt);
+
+    // ReadPixels and WritePng in one; false when there is nothing to save or the file fails.
+    bool SaveScreenshot(const std::filesystem::path& path);
+};
+
+}  // namespace engine

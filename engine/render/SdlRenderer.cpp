@@ -1,0 +1,174 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// Uploaded pictures not drawn for this many frames are dropped from video memory; the
+// pixels stay with the Texture, so they come back on the next use.
+constexpr long kEvictAfterFrames = 300;
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (self->window_ == nullptr) {
+        Log::Error(std::string("SDL window failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (self->renderer_ == nullptr) {
+        Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
+        self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (self->renderer_ == nullptr) {
+        Log::Error(std::string("SDL renderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(self->renderer_, &info) == 0)
+        self->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
+    // Plain-colour geometry is drawn with a white texel so every draw takes the same path.
+    PixelBuffer white(1, 1, {255, 255, 255, 255});
+    self->white_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (self->white_ != nullptr) {
+        SDL_UpdateTexture(self->white_, nullptr, white.data(), 4);
+        SDL_SetTextureBlendMode(self->white_, SDL_BLENDMODE_BLEND);
+    }
+    Log::Debug(std::string("Renderer: ") + (info.name ? info.name : "?") +
+               (self->accelerated_ ? " (accelerated)" : " (software)"));
+    return self;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, up] : uploaded_)
+        SDL_DestroyTexture(up.texture);
+    if (white_ != nullptr) SDL_DestroyTexture(white_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Letterbox SdlRenderer::letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox(w, h);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    output_ = Letterbox(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Rect vp = output_.viewport();
+    SDL_Rect canvas{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+                    static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+}
+
+SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+    auto it = uploaded_.find(texture.id());
+    if (it == uploaded_.end()) {
+        const PixelBuffer& px = texture.pixels();
+        if (px.empty()) return nullptr;
+        // RGBA32 is R, G, B, A in memory order on any byte order, like PixelBuffer.
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           px.width(), px.height());
+        if (t == nullptr) return nullptr;
+        SDL_UpdateTexture(t, nullptr, px.data(), px.width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_}).first;
+    }
+    it->second.lastUsedFrame = frame_;
+    return it->second.texture;
+}
+
+void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices, const ClipRect& clip) {
+    if (vertices.empty() || indices.size() < 3) return;
+    SDL_Texture* t = texture != nullptr ? Upload(*texture) : white_;
+    if (t == nullptr) return;
+    Rect vp = output_.viewport();
+    float x0 = vp.x, y0 = vp.y, x1 = vp.x + vp.width, y1 = vp.y + vp.height;
+    if (clip) {
+        Vector2 tl = output_.DesignToWindow({clip->x, clip->y + clip->height});
+        Vector2 br = output_.DesignToWindow({clip->x + clip->width, clip->y});
+        x0 = std::max(x0, tl.x);
+        y0 = std::max(y0, tl.y);
+        x1 = std::min(x1, br.x);
+        y1 = std::min(y1, br.y);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect sc{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    SDL_RenderSetClipRect(renderer_, &sc);
+
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        Vector2 p = output_.DesignToWindow(v.position);
+        Vector2 uv = texture != nullptr ? v.uv : Vector2{0.5f, 0.5f};
+        out.push_back({{p.x, p.y}, ToSdl(v.color), {uv.x, uv.y}});
+    }
+    std::vector<int> valid;
+    valid.reserve(indices.size());
+    const int n = static_cast<int>(vertices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0 || indices[i] >= n ||
+            indices[i + 1] >= n || indices[i + 2] >= n)
+            continue;
+        valid.insert(valid.end(), {indices[i], indices[i + 1], indices[i + 2]});
+    }
+    SDL_RenderGeometry(renderer_, t, out.data(), static_cast<int>(out.size()), valid.data(),
+                       static_cast<int>(valid.size()));
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderPresent(renderer_);
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploaded_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::ReadPixels(PixelBuffer& out) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    PixelBuffer px(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) return false;
+    out = std::move(px);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The window backend: an SDL2 window (resizable, 540×960 unless told otherwise) with a
+// hardware renderer and vsync when the system has them, the design canvas letterboxed in it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        bool fullscreen = false;
+        bool vsync = true;
+        std::string title = "ZududaRirazev";
+    };
+    // Opens the window; null (logged) when no video device or renderer is available.
+    static std::unique_ptr<SdlRenderer> Create(const Options& options);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    std::string_view backendName() const override { return "sdl"; }
+    void BeginFrame(Color clear) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const ClipRect& clip) override;
+    void EndFrame() override;
+    bool ReadPixels(PixelBuffer& out) override;
+    // In window coordinates, the ones SDL's pointer events use.
+    Letterbox letterbox() const override;
+
+    SDL_Window* window() const { return window_; }
+    // Whether the driver gave us a hardware-accelerated renderer.
+    bool accelerated() const { return accelerated_; }
+
+private:
+    SdlRenderer() = default;
+    SDL_Texture* Upload(const Texture& texture);
+
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        long lastUsedFrame = 0;
+    };
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* white_ = nullptr;
+    bool accelerated_ = false;
+    long frame_ = 0;
+    Letterbox output_;  // in renderer output pixels (differs from window units on high-DPI)
+    std::unordered_map<uint64_t, Uploaded> uploaded_;
+};
+
+}  // namespace engine

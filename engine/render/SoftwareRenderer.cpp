@@ -1,0 +1,160 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.f));
+}
+
+// Bilinear lookup with clamped edges. Interpolates premultiplied colour so the transparent
+// texels around a picture don't darken its rim.
+Color Sample(const PixelBuffer& tex, Vector2 uv) {
+    float fx = uv.x * tex.width() - 0.5f, fy = uv.y * tex.height() - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    auto texel = [&](int x, int y) {
+        return tex.At(std::clamp(x, 0, tex.width() - 1), std::clamp(y, 0, tex.height() - 1));
+    };
+    float r = 0.f, g = 0.f, b = 0.f, a = 0.f;
+    auto add = [&](Rgba8 t, float w) {
+        float ta = t.a * w;
+        r += t.r * ta;
+        g += t.g * ta;
+        b += t.b * ta;
+        a += ta;
+    };
+    add(texel(x0, y0), (1 - tx) * (1 - ty));
+    add(texel(x0 + 1, y0), tx * (1 - ty));
+    add(texel(x0, y0 + 1), (1 - tx) * ty);
+    add(texel(x0 + 1, y0 + 1), tx * ty);
+    if (a <= 0.f) return Color::Clear();
+    return {r / (a * 255.f), g / (a * 255.f), b / (a * 255.f), a / 255.f};
+}
+
+// In double: far-off vertices square past the float range.
+double Edge(double ax, double ay, double bx, double by, double px, double py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+// Which triangle owns pixels exactly on a shared edge: the edge counts for the triangle that
+// runs it in this direction only, so neighbours never draw a pixel twice.
+bool OwnsEdge(float ax, float ay, float bx, float by) {
+    float dy = by - ay, dx = bx - ax;
+    return dy > 0.f || (dy == 0.f && dx < 0.f);
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(int width, int height)
+    : letterbox_(width, height), pixels_(letterbox_.windowWidth(), letterbox_.windowHeight()) {}
+
+void SoftwareRenderer::BeginFrame(Color clear) {
+    pixels_.Fill({0, 0, 0, 255});
+    Rect vp = letterbox_.viewport();
+    Rgba8 c{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+    int x0 = static_cast<int>(std::lround(vp.x)), y0 = static_cast<int>(std::lround(vp.y));
+    int x1 = static_cast<int>(std::lround(vp.x + vp.width)),
+        y1 = static_cast<int>(std::lround(vp.y + vp.height));
+    for (int y = std::max(y0, 0); y < std::min(y1, pixels_.height()); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, pixels_.width()); ++x)
+            pixels_.Set(x, y, c);
+}
+
+void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, const ClipRect& clip) {
+    Rect vp = letterbox_.viewport();
+    float cx0 = vp.x, cy0 = vp.y, cx1 = vp.x + vp.width, cy1 = vp.y + vp.height;
+    if (clip) {
+        // Design y up: the clip's top edge is its larger y.
+        Vector2 tl = letterbox_.DesignToWindow({clip->x, clip->y + clip->height});
+        Vector2 br = letterbox_.DesignToWindow({clip->x + clip->width, clip->y});
+        cx0 = std::max(cx0, tl.x);
+        cy0 = std::max(cy0, tl.y);
+        cx1 = std::min(cx1, br.x);
+        cy1 = std::min(cy1, br.y);
+    }
+    Bounds bounds{std::max(0, static_cast<int>(std::lround(cx0))),
+                  std::max(0, static_cast<int>(std::lround(cy0))),
+                  std::min(pixels_.width(), static_cast<int>(std::lround(cx1))),
+                  std::min(pixels_.height(), static_cast<int>(std::lround(cy1)))};
+    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
+    if (texture != nullptr && texture->pixels().empty()) return;
+
+    auto toScreen = [&](const Vertex& v) {
+        Vector2 p = letterbox_.DesignToWindow(v.position);
+        return ScreenVertex{p.x, p.y, v.uv, v.color};
+    };
+    const int n = static_cast<int>(vertices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+        DrawTriangle(texture, toScreen(vertices[i0]), toScreen(vertices[i1]), toScreen(vertices[i2]), bounds);
+    }
+}
+
+void SoftwareRenderer::DrawTriangle(const Texture* texture, ScreenVertex a, ScreenVertex b, ScreenVertex c,
+                                    Bounds bounds) {
+    for (float v : {a.x, a.y, b.x, b.y, c.x, c.y})
+        if (!std::isfinite(v)) return;
+    double area = Edge(a.x, a.y, b.x, b.y, c.x, c.y);
+    if (std::fabs(area) < 1e-8 || !std::isfinite(area)) return;
+    if (area < 0.0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // Clamp in floating point first: a far-off vertex must not overflow the int conversion.
+    auto clampTo = [](float v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, float(lo), float(hi)));
+    };
+    int x0 = clampTo(std::floor(std::min({a.x, b.x, c.x})), bounds.x0, bounds.x1);
+    int x1 = clampTo(std::ceil(std::max({a.x, b.x, c.x})) + 1.f, bounds.x0, bounds.x1);
+    int y0 = clampTo(std::floor(std::min({a.y, b.y, c.y})), bounds.y0, bounds.y1);
+    int y1 = clampTo(std::ceil(std::max({a.y, b.y, c.y})) + 1.f, bounds.y0, bounds.y1);
+    const bool ownA = OwnsEdge(b.x, b.y, c.x, c.y), ownB = OwnsEdge(c.x, c.y, a.x, a.y),
+               ownC = OwnsEdge(a.x, a.y, b.x, b.y);
+    const double inv = 1.0 / area;
+    for (int y = y0; y < y1; ++y) {
+        double py = y + 0.5;
+        for (int x = x0; x < x1; ++x) {
+            double px = x + 0.5;
+            double ea = Edge(b.x, b.y, c.x, c.y, px, py);
+            double eb = Edge(c.x, c.y, a.x, a.y, px, py);
+            double ec = Edge(a.x, a.y, b.x, b.y, px, py);
+            if (ea < 0.0 || eb < 0.0 || ec < 0.0) continue;
+            if ((ea == 0.0 && !ownA) || (eb == 0.0 && !ownB) || (ec == 0.0 && !ownC)) continue;
+            const float wa = static_cast<float>(ea * inv), wb = static_cast<float>(eb * inv),
+                        wc = static_cast<float>(ec * inv);
+            Color col{a.color.r * wa + b.color.r * wb + c.color.r * wc,
+                      a.color.g * wa + b.color.g * wb + c.color.g * wc,
+                      a.color.b * wa + b.color.b * wb + c.color.b * wc,
+                      a.color.a * wa + b.color.a * wb + c.color.a * wc};
+            if (texture != nullptr) {
+                Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
+                Color t = Sample(texture->pixels(), uv);
+                col = {col.r * t.r, col.g * t.g, col.b * t.b, col.a * t.a};
+            }
+            Blend(x, y, col);
+        }
+    }
+}
+
+void SoftwareRenderer::Blend(int x, int y, Color src) {
+    float sa = mathf::Clamp01(src.a);
+    if (!(sa > 0.f)) return;  // also drops a colour that is not a number
+    Rgba8 d = pixels_.At(x, y);
+    float da = d.a / 255.f;
+    float outA = sa + da * (1.f - sa);
+    auto mix = [&](float s, uint8_t dc) { return (s * sa + (dc / 255.f) * da * (1.f - sa)) / outA; };
+    pixels_.Set(x, y,
+                {ToByte(mix(src.r, d.r)), ToByte(mix(src.g, d.g)), ToByte(mix(src.b, d.b)), ToByte(outA)});
+}
+
+bool SoftwareRenderer::ReadPixels(PixelBuffer& out) {
+    out = pixels_;
+    return true;
+}
+
+}  // namespace engine

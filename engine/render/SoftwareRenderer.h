@@ -1,0 +1,40 @@
+#pragma once
+// Draws into an RGBA buffer in memory: the headless backend and the one screenshots use.
+// By default the buffer is exactly the design canvas, so one pixel is one design unit.
+#include "engine/render/DesignCanvas.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class SoftwareRenderer : public Renderer {
+public:
+    explicit SoftwareRenderer(int width = kDesignWidth, int height = kDesignHeight);
+
+    std::string_view backendName() const override { return "software"; }
+    void BeginFrame(Color clear) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const ClipRect& clip) override;
+    void EndFrame() override {}
+    bool ReadPixels(PixelBuffer& out) override;
+    Letterbox letterbox() const override { return letterbox_; }
+
+    // The frame being drawn, for checks without a copy.
+    const PixelBuffer& pixels() const { return pixels_; }
+
+private:
+    struct ScreenVertex {
+        float x, y;  // output pixels, y down
+        Vector2 uv;
+        Color color;
+    };
+    struct Bounds {
+        int x0, y0, x1, y1;  // pixels drawn: x0 <= x < x1, y0 <= y < y1
+    };
+    void DrawTriangle(const Texture* texture, ScreenVertex a, ScreenVertex b, ScreenVertex c, Bounds bounds);
+    void Blend(int x, int y, Color src);
+
+    Letterbox letterbox_;
+    PixelBuffer pixels_;
+};
+
+}  // namespace engine

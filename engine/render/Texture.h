@@ -1,0 +1,30 @@
+#pragma once
+// Pixels a renderer can draw. The picture stays in memory; each backend uploads it on first use
+// and keys its copy by `id()`, which is never reused, so a dead texture can't alias a new one.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/PixelBuffer.h"
+
+namespace engine {
+
+class Texture {
+public:
+    explicit Texture(PixelBuffer pixels, std::string name = {});
+
+    uint64_t id() const { return id_; }
+    const std::string& name() const { return name_; }
+    int width() const { return pixels_.width(); }
+    int height() const { return pixels_.height(); }
+    const PixelBuffer& pixels() const { return pixels_; }
+
+    static std::shared_ptr<const Texture> Make(PixelBuffer pixels, std::string name = {});
+
+private:
+    uint64_t id_;
+    std::string name_;
+    PixelBuffer pixels_;
+};
+
+}  // namespace engine

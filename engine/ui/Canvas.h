@@ -1,0 +1,32 @@
+#pragma once
+// Root of a UI tree. A root canvas covers the design canvas (1080×1920, y up, origin at the
+// bottom-left), so world positions under it are design units. Canvases draw in order of
+// sorting layer, then sortingOrder; a nested canvas draws with its parent unless it
+// overrides sorting, when it takes its own place (the heads-up display's 10 and 30).
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Canvas : public Cloneable<Canvas> {
+public:
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    std::string sortingLayerName = "Default";
+
+    // No enabled canvas above this one.
+    bool isRootCanvas() const;
+    // Starts its own place in the draw order: a root, or a nested canvas that overrides sorting.
+    bool isSortingRoot() const { return overrideSorting || isRootCanvas(); }
+    // The top-most enabled canvas this one belongs to.
+    Canvas* rootCanvas();
+
+    // Stretches a root canvas over the design canvas; nested canvases are laid out by their parents.
+    void ApplyRootLayout();
+
+    void Awake() override { ApplyRootLayout(); }
+    void OnEnable() override { ApplyRootLayout(); }
+};
+
+}  // namespace engine

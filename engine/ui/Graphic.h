@@ -1,0 +1,40 @@
+#pragma once
+// Base of everything a canvas draws. A graphic covers its object's rectangle; its colour's
+// alpha is multiplied by the canvas groups above it, and rect masks above it clip it.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// What the graphic's place in the tree adds when it is drawn.
+struct GraphicDrawState {
+    float alpha = 1.f;  // product of the canvas groups above
+    ClipRect clip;      // intersection of the rect masks above, design units
+};
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    // Whether the pointer can hit this graphic's rectangle.
+    bool raycastTarget = true;
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
+    virtual void Draw(Renderer& renderer, const GraphicDrawState& state) = 0;
+
+    // The rectangle's corners in design units: bottom-left, top-left, top-right, bottom-right.
+    void WorldCorners(Vector2 (&out)[4]) const;
+    // Whether a design-unit point lies on the (possibly turned) rectangle.
+    bool ContainsPoint(Vector2 design) const;
+    // Local point (relative to the pivot) to design units.
+    Vector2 LocalToDesign(Vector2 local) const;
+};
+
+// The axis-aligned box around a set of corners.
+Rect BoundsOf(const Vector2 (&corners)[4]);
+// Overlap of two rectangles (zero size when they don't meet).
+Rect Intersect(const Rect& a, const Rect& b);
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+
+using engine::Color;
+using engine::Letterbox;
+using engine::PixelBuffer;
+using engine::Rect;
+using engine::Rgba8;
+using engine::SoftwareRenderer;
+using engine::Vector2;
+
+namespace {
+
+Rgba8 At(const SoftwareRenderer& r, float x, float y) {
+    return r.pixels().At(static_cast<int>(x), engine::kDesignHeight - 1 - static_cast<int>(y));
+}
+
+std::filesystem::path TempPath(const std::string& name) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "render_test";
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+TEST(LetterboxTest, WindowAndDesignUnitsRoundTripOnEveryWindowShape) {
+    struct Case {
+        int w, h;
+        Rect viewport;  // expected canvas area in window pixels
+    } cases[] = {
+        {1080, 1920, {0, 0, 1080, 1920}},         {540, 960, {0, 0, 540, 960}},
+        {1000, 1000, {218.75f, 0, 562.5f, 1000}},  // bars left and right
+        {1080, 3000, {0, 540, 1080, 1920}},        // bars top and bottom
+        {1920, 1080, {656.25f, 0, 607.5f, 1080}},  // landscape
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        Letterbox lb(c.w, c.h);
+        Rect vp = lb.viewport();
+        EXPECT_NEAR(vp.x, c.viewport.x, 1e-3f);
+        EXPECT_NEAR(vp.y, c.viewport.y, 1e-3f);
+        EXPECT_NEAR(vp.width, c.viewport.width, 1e-3f);
+        EXPECT_NEAR(vp.height, c.viewport.height, 1e-3f);
+        // Design y is up: the canvas's top-left window corner is design (0, 1920).
+        Vector2 topLeft = lb.WindowToDesign({vp.x, vp.y});
+        EXPECT_NEAR(topLeft.x, 0.f, 1e-3f);
+        EXPECT_NEAR(topLeft.y, 1920.f, 1e-3f);
+        Vector2 centre = lb.WindowToDesign({c.w * 0.5f, c.h * 0.5f});
+        EXPECT_NEAR(centre.x, 540.f, 1e-3f);
+        EXPECT_NEAR(centre.y, 960.f, 1e-3f);
+        for (Vector2 d : {Vector2{0, 0}, Vector2{1080, 1920}, Vector2{123.5f, 1700.25f}}) {
+            Vector2 back = lb.WindowToDesign(lb.DesignToWindow(d));
+            EXPECT_NEAR(back.x, d.x, 1e-2f);
+            EXPECT_NEAR(back.y, d.y, 1e-2f);
+        }
+        EXPECT_TRUE(lb.OnCanvas({c.w * 0.5f, c.h * 0.5f}));
+        EXPECT_EQ(lb.OnCanvas({1.f, 1.f}), vp.x < 1.f && vp.y < 1.f);
+    }
+}
+
+TEST(SoftwareRendererTest, DrawsTurnedClippedAndTexturedQuads) {
+    SoftwareRenderer r;
+    ASSERT_EQ(r.pixels().width(), 1080);
+    ASSERT_EQ(r.pixels().height(), 1920);
+    r.BeginFrame({0, 0, 1, 1});
+    EXPECT_EQ(At(r, 5, 5), (Rgba8{0, 0, 255, 255}));
+
+    r.DrawQuad({300, 300}, {200, 200}, 45.f, {1, 0, 0, 1});
+    EXPECT_EQ(At(r, 300, 430), (Rgba8{255, 0, 0, 255}));  // the turned square reaches ~141 up
+    EXPECT_EQ(At(r, 390, 390), (Rgba8{0, 0, 255, 255}));  // its unturned corner is empty
+
+    // Clip: only the part inside the rectangle is drawn.
+    r.DrawQuad({700, 1000}, {400, 400}, 0.f, {0, 1, 0, 1}, nullptr, {0, 0, 1, 1}, Rect{700, 1000, 100, 100});
+    EXPECT_EQ(At(r, 750, 1050), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(At(r, 650, 1050), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(At(r, 750, 1150), (Rgba8{0, 0, 255, 255}));
+
+    // Texture rows run top to bottom: the top half of this picture is white, the bottom black.
+    PixelBuffer px(2, 2, {0, 0, 0, 255});
+    px.Set(0, 0, {255, 255, 255, 255});
+    px.Set(1, 0, {255, 255, 255, 255});
+    engine::Texture tex(px);
+    r.DrawQuad({540, 1600}, {200, 200}, 0.f, {1, 1, 1, 1}, &tex);
+    EXPECT_EQ(At(r, 540, 1690), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(At(r, 540, 1510), (Rgba8{0, 0, 0, 255}));
+    // Vertex colour tints the texture.
+    r.DrawQuad({540, 1600}, {200, 200}, 0.f, {1, 0, 0, 1}, &tex);
+    EXPECT_EQ(At(r, 540, 1690), (Rgba8{255, 0, 0, 255}));
+
+    // Bad indices are skipped, not read.
+    engine::Vertex v[3] = {
+        {{0, 0}, {}, {1, 1, 1, 1}}, {{0, 100}, {}, {1, 1, 1, 1}}, {{100, 0}, {}, {1, 1, 1, 1}}};
+    int bad[3] = {0, 1, 7};
+    r.DrawGeometry(nullptr, v, bad, std::nullopt);
+    EXPECT_EQ(At(r, 10, 10), (Rgba8{0, 0, 255, 255}));
+    // A vertex that is not a number drops its triangle; far-off vertices are clipped, not overflowed.
+    v[2].position = {std::nanf(""), 0};
+    int good[3] = {0, 1, 2};
+    r.DrawGeometry(nullptr, v, good, std::nullopt);
+    EXPECT_EQ(At(r, 10, 10), (Rgba8{0, 0, 255, 255}));
+    v[0].position = {-1e30f, -1e30f};
+    v[1].position = {-1e30f, 1e30f};
+    v[2].position = {1e30f, 0};
+    r.DrawGeometry(nullptr, v, good, std::nullopt);
+    EXPECT_EQ(At(r, 10, 10), (Rgba8{255, 255, 255, 255}));
+}
+
+TEST(SoftwareRendererTest, ScreenshotIsAPngOfTheWholeCanvas) {
+    SoftwareRenderer r;
+    r.BeginFrame({0, 0, 0, 1});
+    r.DrawQuad({100, 1820}, {200, 200}, 0.f, {1, 0.6f, 0, 1});  // top-left corner of the canvas
+    auto path = TempPath("shot.png");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(r.SaveScreenshot(path));
+    auto back = PixelBuffer::ReadPng(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width(), 1080);
+    EXPECT_EQ(back->height(), 1920);
+    EXPECT_EQ(back->At(50, 50), (Rgba8{255, 153, 0, 255}));
+    EXPECT_EQ(back->At(500, 50), (Rgba8{0, 0, 0, 255}));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+
+    EXPECT_FALSE(r.SaveScreenshot(TempPath("no_such_dir") / "x" / "shot.png"));
+    engine::NullRenderer null;
+    EXPECT_FALSE(null.SaveScreenshot(TempPath("null.png")));
+    EXPECT_FALSE(PixelBuffer::DecodePng(std::vector<uint8_t>{0x89, 'P', 'N', 'G', 0, 1, 2}).has_value());
+}
+
+TEST(SpriteLibraryTest, LoadsByNameOnceAndKeepsNamesInsideItsFolders) {
+    auto& lib = engine::SpriteLibrary::Instance();
+    lib.Clear();
+    auto dir = TempPath("sprites");
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(PixelBuffer(12, 7, {1, 2, 3, 255}).WritePng(dir / "Bubble_3.png"));
+    ASSERT_TRUE(PixelBuffer(4, 4, {9, 9, 9, 255}).WritePng(dir.parent_path() / "Outside.png"));
+    lib.AddSearchFolder(dir);
+
+    auto sprite = lib.Find("Bubble_3");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size(), (Vector2{12, 7}));
+    EXPECT_EQ(sprite->texture->pixels().At(3, 3), (Rgba8{1, 2, 3, 255}));
+    EXPECT_EQ(lib.Find("Bubble_3"), sprite);  // cached
+    EXPECT_EQ(lib.Find("../Outside"), nullptr);
+    EXPECT_EQ(lib.Find(dir.parent_path().string() + "/Outside"), nullptr);
+    EXPECT_EQ(lib.Find("Bubble_9"), nullptr);
+    lib.Clear();
+}
+
+// The window backend needs a video driver; SDL's dummy one works without a display.
+TEST(SdlRendererTest, DrawsLetterboxedIntoAWindowWhenAVideoDriverIsAvailable) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::SdlRenderer::Options options;
+    options.width = 1000;
+    options.height = 1000;
+    options.vsync = false;
+    auto r = engine::SdlRenderer::Create(options);
+    if (!r) GTEST_SKIP() << "no SDL video driver here";
+    Letterbox lb = r->letterbox();
+    EXPECT_EQ(lb.windowWidth(), 1000);
+    EXPECT_NEAR(lb.viewport().x, 218.75f, 1e-3f);
+
+    r->BeginFrame({0, 0, 1, 1});
+    r->DrawQuad({540, 960}, {200, 200}, 0.f, {1, 0, 0, 1});
+    PixelBuffer px;
+    ASSERT_TRUE(r->ReadPixels(px));
+    r->EndFrame();
+    ASSERT_EQ(px.width(), 1000);
+    EXPECT_EQ(px.At(500, 500), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(px.At(300, 100), (Rgba8{0, 0, 255, 255}));  // canvas
+    EXPECT_EQ(px.At(100, 500), (Rgba8{0, 0, 0, 255}));    // bar
+}
+
+}  // namespace

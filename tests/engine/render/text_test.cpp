@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "RenderFixture.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Text.h"
+
+using engine::FontLibrary;
+using engine::Rgba8;
+using engine::Text;
+using engine::TextAnchor;
+using namespace rendertest;
+
+namespace {
+
+struct Ink {
+    int count = 0;
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;  // design units, y up
+};
+
+class TextDrawTest : public RenderFixture {
+protected:
+    Text* MakeText(const char* value, int fontIndex, TextAnchor alignment = TextAnchor::MiddleCenter) {
+        auto* go = engine::GameObject::Create("Label", canvas_->gameObject());
+        go->transform().sizeDelta = {800, 200};
+        go->transform().SetPosition({540, 960, 0});
+        auto* text = go->AddComponent<Text>();
+        text->text = value;
+        text->fontIndex = fontIndex;
+        text->fontSize = 60;
+        text->alignment = alignment;
+        return text;
+    }
+    // Non-background pixels in the label's rectangle (140..940, 860..1060).
+    Ink InkInLabel() const {
+        Ink ink;
+        for (int y = 860; y < 1060; ++y)
+            for (int x = 140; x < 940; ++x)
+                if (At(static_cast<float>(x), static_cast<float>(y)) != kBlack) {
+                    ++ink.count;
+                    ink.x0 = std::min(ink.x0, x);
+                    ink.x1 = std::max(ink.x1, x);
+                    ink.y0 = std::min(ink.y0, y);
+                    ink.y1 = std::max(ink.y1, y);
+                }
+        return ink;
+    }
+    void SetUp() override {
+        RenderFixture::SetUp();
+        canvas_ = MakeCanvas("Canvas");
+    }
+    engine::Canvas* canvas_ = nullptr;
+};
+
+TEST(FontLibraryTest, LanguagesMapToTheGameFontTable) {
+    struct Case {
+        const char* language;
+        int index;
+    } cases[] = {{"en", 0},    {"ru-RU", 0}, {"pt_BR", 0}, {"zh-CN", 1},
+                 {"zh-TW", 1}, {"ZH", 1},    {"xx", 0},    {"", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FontLibrary::FontIndexForLanguage(c.language), c.index) << c.language;
+    // Every entry of the table has an installed font that covers all its languages.
+    for (const auto& languages : FontLibrary::FontTable())
+        EXPECT_TRUE(FontLibrary::MatchFace(languages).has_value()) << languages.front();
+    EXPECT_EQ(FontLibrary::Instance().FaceFor(99), FontLibrary::Instance().FaceFor(0));
+}
+
+TEST_F(TextDrawTest, RussianAndChineseTextDrawsInTheirFonts) {
+    auto* text = MakeText("Привет, мир", 0);
+    Render();
+    Ink russian = InkInLabel();
+    EXPECT_GT(russian.count, 500);
+
+    text->text = "你好世界";
+    text->fontIndex = 1;
+    Render();
+    Ink chinese = InkInLabel();
+    EXPECT_GT(chinese.count, 500);
+
+    text->color = {1, 0, 0, 1};  // tint without new glyphs
+    Render();
+    EXPECT_EQ(InkInLabel().count, chinese.count);
+    text->text.clear();
+    Render();
+    EXPECT_EQ(InkInLabel().count, 0);
+}
+
+TEST_F(TextDrawTest, AlignmentPlacesTheTextInItsRectangle) {
+    auto* text = MakeText("Level 7", 0, TextAnchor::MiddleCenter);
+    Render();
+    Ink centre = InkInLabel();
+    ASSERT_GT(centre.count, 0);
+    EXPECT_NEAR((centre.x0 + centre.x1) / 2.0, 540.0, 8.0);
+    EXPECT_NEAR((centre.y0 + centre.y1) / 2.0, 960.0, 20.0);
+
+    text->alignment = TextAnchor::UpperLeft;
+    Render();
+    Ink upperLeft = InkInLabel();
+    EXPECT_LT(upperLeft.x0, 160);
+    EXPECT_GT(upperLeft.y1, 1030);
+
+    text->alignment = TextAnchor::LowerRight;
+    Render();
+    Ink lowerRight = InkInLabel();
+    EXPECT_GT(lowerRight.x1, 920);
+    EXPECT_LT(lowerRight.y0, 890);
+}
+
+TEST_F(TextDrawTest, LongTextWrapsAtTheRectangleWidth) {
+    auto* text = MakeText("one two three four five six seven eight nine ten", 0, TextAnchor::UpperLeft);
+    text->fontSize = 40;
+    Render();
+    Ink wrapped = InkInLabel();
+    EXPECT_LE(wrapped.x1, 940);
+    EXPECT_GT(wrapped.y1 - wrapped.y0, 60);  // more than one line
+    EXPECT_GT(text->preferredSize().y, 60.f);
+    EXPECT_LE(text->preferredSize().x, 800.f);
+}
+
+}  // namespace
