@@ -7,34 +7,15 @@
 #include "engine/anim/Timeline.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
 
 namespace engine {
 
 namespace {
 
+using fields::Read;
+using fields::ReadColor;
 using nlohmann::json;
-
-template <class T>
-void Read(const json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) out = it->get<bool>();
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (it->is_number()) out = it->get<T>();
-    } else {
-        if (it->is_string()) out = it->get<T>();
-    }
-}
-
-void ReadColor(const json& j, const char* key, Color& out) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() < 3) return;
-    float c[4] = {out.r, out.g, out.b, out.a};
-    for (size_t i = 0; i < 4 && i < it->size(); ++i)
-        if ((*it)[i].is_number()) c[i] = (*it)[i].get<float>();
-    out = {c[0], c[1], c[2], c[3]};
-}
 
 std::shared_ptr<const ClipSet> ClipsOf(const json& j) {
     auto it = j.find("clips");

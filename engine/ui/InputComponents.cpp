@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RaycastTarget.h"
@@ -14,29 +15,9 @@
 namespace engine {
 namespace {
 
+using fields::Read;
+using fields::ReadEnum;
 using nlohmann::json;
-
-template <class T>
-void Read(const json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) out = it->get<bool>();
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (it->is_number()) out = it->get<T>();
-    } else {
-        if (it->is_string()) out = it->get<T>();
-    }
-}
-
-template <class E, size_t N>
-void ReadEnum(const json& j, const char* key, const std::array<const char*, N>& names, E& out) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_string()) return;
-    const auto& s = it->get_ref<const std::string&>();
-    for (size_t i = 0; i < N; ++i)
-        if (s == names[i]) out = static_cast<E>(i);
-}
 
 }  // namespace
 
