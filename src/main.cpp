@@ -1,22 +1,18 @@
-// The game executable: reads the command line, sets up the platform and runs the frame loop.
+// The game executable: reads the command line, sets up the platform and runs the game.
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 
 #include <random>
 
-#include "engine/core/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/time/FrameLoop.h"
-#include "engine/time/RoutineRunner.h"
-#include "engine/tween/TweenManager.h"
 #include "src/app/CommandLine.h"
+#include "src/app/GameRuntime.h"
 
 namespace {
 
@@ -50,21 +46,14 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    if (!cl.headless) engine::Log::Warning("no window backend in this build yet; running headless");
-
-    engine::TweenManager::Instance().AttachToFrameLoop();
-    engine::PhysicsWorld::Instance().AttachToFrameLoop();
-
-    engine::FrameLoop::RunOptions run;
-    run.simulatedClock = true;
-    if (cl.frames) run.maxFrames = *cl.frames;
-    if (cl.seconds) run.maxSeconds = *cl.seconds;
-    int code = engine::FrameLoop::Instance().Run(run);
-
-    // Quitting goes through the application's quit notice, so progress is saved.
-    engine::SceneManager::Instance().BroadcastApplicationQuit();
-    engine::Preferences::Save();
-    engine::RoutineRunner::Instance().Clear();
-    engine::SceneManager::Instance().Reset();
+    ZemraGame::GameRuntime runtime(cl);
+    std::string error;
+    if (!runtime.Start(error)) {
+        std::fprintf(stderr, "zududarirazev: %s\n", error.c_str());
+        runtime.Shutdown();
+        return 2;
+    }
+    int code = runtime.Run();
+    runtime.Shutdown();
     return code;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/config/ActivityType.h"
+#include "src/save/ActivityType.h"
 
 namespace ZemraGame {
 

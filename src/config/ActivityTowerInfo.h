@@ -2,7 +2,7 @@
 // One step of the retired tower event.
 #include <string>
 
-#include "src/config/TowerItemType.h"
+#include "src/save/TowerItemType.h"
 
 namespace ZemraGame {
 

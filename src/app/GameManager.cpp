@@ -1,0 +1,99 @@
+#include "src/app/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Routine.h"
+#include "src/config/LocalizationFallback.h"
+
+namespace ZemraGame {
+
+void GameManager::Awake() {
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    MonoSingleton<GameManager>::Awake();
+    if (Instance() != this) return;  // a second copy stays inert
+
+    dataMgr = gameObject()->AddComponent<DataManager>();
+    cfgMgr = gameObject()->GetComponent<CFGMananger>();
+    if (cfgMgr == nullptr) {
+        // The first scene's layout puts it here; without one the defaults serve.
+        engine::Log::Warning("GameManager: no CFGMananger on its object; using defaults");
+        cfgMgr = gameObject()->AddComponent<CFGMananger>();
+    }
+    toolMgr = std::make_shared<ToolManager>();
+    audioMgr = gameObject()->AddComponent<AudioManager>();
+
+    dataMgr->Init();
+    audioMgr->Init(dataMgr->GetSettingData(), cfgMgr);
+    toolMgr->Init();
+
+    engine::Application::SetKeepAwake(true);
+    engine::Log::SetEnabled(true);
+}
+
+void GameManager::InitCFG(std::shared_ptr<const WCFGDataAsset> cfg,
+                          std::shared_ptr<const LanguageList> localizationTable) {
+    if (cfgMgr) cfgMgr->Init(std::move(cfg), std::move(localizationTable));
+}
+
+TextAndFont GameManager::GetLocalizationText(int32_t id) const {
+    return LocalizationFallback::Text(cfgMgr, id);
+}
+
+std::optional<TextsAndFont> GameManager::GetLocalizationText(const std::vector<int32_t>& ids) const {
+    if (!cfgMgr) return std::nullopt;
+    return cfgMgr->GetLocalizationText(ids);
+}
+
+void GameManager::PlayAudio(int32_t id) {
+    if (audioMgr) audioMgr->PlayOneShot(id);
+}
+
+void GameManager::PlayBGM() {
+    if (!audioMgr) return;
+    audioMgr->UpdateAudioState();
+    audioMgr->PlayBGM(11);
+}
+
+void GameManager::StopBGM() {
+    if (audioMgr) audioMgr->StopBGM();
+}
+
+void GameManager::UpdateAudioState() {
+    if (audioMgr) audioMgr->UpdateAudioState();
+}
+
+bool GameManager::VibrationOn() const {
+    return dataMgr != nullptr && dataMgr->GetSettingData().isOpenVirbrate && toolMgr != nullptr;
+}
+
+void GameManager::VirBrator(int64_t milliseconds) {
+    if (VibrationOn()) toolMgr->VirBrator(milliseconds);
+}
+
+void GameManager::VirBrator(bool isSuc) {
+    if (!VibrationOn()) return;
+    if (isSuc)
+        toolMgr->SucVirBrator(20);
+    else
+        toolMgr->FailVirBrator(50, 90);
+}
+
+namespace {
+
+engine::Routine ReopenGate(bool* gate) {
+    co_await engine::DelayMs(20);
+    *gate = true;
+}
+
+}  // namespace
+
+void GameManager::BubbleDisAppearVirbrator() {
+    if (!isBubbleShowBirbrator) return;
+    isBubbleShowBirbrator = false;
+    VirBrator(int64_t{15});
+    // Owned by this component: the gate's flag lives exactly as long as the routine may run.
+    engine::StartRoutine(this, ReopenGate(&isBubbleShowBirbrator));
+}
+
+}  // namespace ZemraGame

@@ -1,0 +1,80 @@
+#pragma once
+// The long-lived heart of the game: lives on the first scene's object that survives every
+// scene change, builds the services (save data, configuration, device tools, audio) and
+// offers the shortcuts the screens use for texts, sounds and vibration.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/app/MonoSingleton.h"
+#include "src/audio/AudioManager.h"
+#include "src/audio/ToolManager.h"
+#include "src/config/CFGMananger.h"
+#include "src/save/DataManager.h"
+
+namespace ZemraGame {
+
+class GameManager : public engine::Cloneable<GameManager, MonoSingleton<GameManager>> {
+public:
+    enum class Channel { Google = 0, IOS = 1 };
+    enum class BuildType { Debug = 0, Release = 1 };
+
+    std::string version = "0.1.0";
+    Channel channel = Channel::Google;
+    BuildType buildType = BuildType::Release;
+    bool isFirstGame = true;
+    bool isShowDebugLogCanvans = false;
+    bool isShowCheat = false;
+    bool isEnableDebug = false;
+
+    DataManager* dataMgr = nullptr;
+    CFGMananger* cfgMgr = nullptr;
+    AudioManager* audioMgr = nullptr;
+    std::shared_ptr<ToolManager> toolMgr;
+    bool isBubbleShowBirbrator = true;
+
+    const std::string gameName = "ZududaRirazev";
+
+    GameManager() = default;
+    // A copy builds its own services when it wakes.
+    GameManager(const GameManager& other)
+        : engine::Cloneable<GameManager, MonoSingleton<GameManager>>(other),
+          version(other.version),
+          channel(other.channel),
+          buildType(other.buildType) {}
+
+    void Awake() override;
+    // The pop vibration gate never stays shut across a sleep.
+    void OnEnable() override { isBubbleShowBirbrator = true; }
+
+    DataManager* GetDataManager() const { return dataMgr; }
+    CFGMananger* GetCFGManager() const { return cfgMgr; }
+    template <class T>
+    const T* GetCFG() const {
+        return cfgMgr ? cfgMgr->GetGameCFG<T>() : nullptr;
+    }
+    void InitCFG(std::shared_ptr<const WCFGDataAsset> cfg,
+                 std::shared_ptr<const LanguageList> localizationTable);
+    // ("Error", 0) with the error line "Localization Error ID:<id>" when the lookup fails.
+    TextAndFont GetLocalizationText(int32_t id) const;
+    std::optional<TextsAndFont> GetLocalizationText(const std::vector<int32_t>& ids) const;
+
+    void PlayAudio(int32_t id);
+    void CommonCLickAudio() { PlayAudio(32); }
+    void PlayBGM();
+    void StopBGM();
+    void UpdateAudioState();
+    void VirBrator(int64_t milliseconds);
+    void VirBrator(bool isSuc);
+    // At most one 15 ms pulse per 20 ms however many bubbles pop.
+    void BubbleDisAppearVirbrator();
+
+    static std::string ChannelName(Channel c) { return c == Channel::Google ? "Google" : "IOS"; }
+    static std::string BuildTypeName(BuildType b) { return b == BuildType::Debug ? "Debug" : "Release"; }
+
+private:
+    bool VibrationOn() const;
+};
+
+}  // namespace ZemraGame

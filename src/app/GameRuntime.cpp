@@ -1,0 +1,207 @@
+#include "src/app/GameRuntime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/RoutineRunner.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicComponents.h"
+#include "engine/ui/InputComponents.h"
+#include "engine/ui/SdlInputSource.h"
+#include "engine/ui/UIDrawer.h"
+#include "src/app/AssetsFolder.h"
+#include "src/app/InputScript.h"
+#include "src/app/ScriptPlayer.h"
+#include "src/config/ConfigComponents.h"
+#include "src/ui/UIComponents.h"
+
+namespace ZemraGame {
+
+GameRuntime::GameRuntime(CommandLine options) : options_(std::move(options)) {}
+
+GameRuntime::~GameRuntime() {
+    Shutdown();
+}
+
+bool GameRuntime::Start(std::string& error) {
+    assets_ = FindAssetsFolder();
+    auto& content = engine::ContentSystem::Instance();
+    content.SetRoot(assets_);
+    content.AttachToFrameLoop();
+    engine::SpriteLibrary::Instance().AddSearchFolder(assets_ / "sprites");
+
+    OpenRenderer();
+    engine::AudioDevice::Instance().Init(!windowed_);
+    engine::AudioDevice::Instance().clips().AddSearchFolder(assets_ / "audio");
+
+    engine::EventSystem::Instance().Install();
+    engine::TweenManager::Instance().AttachToFrameLoop();
+    engine::PhysicsWorld::Instance().AttachToFrameLoop();
+    auto& loop = engine::FrameLoop::Instance();
+    if (windowed_) loop.AddHook(engine::FrameStage::Input, [this] { PumpWindowEvents(); });
+    loop.AddHook(engine::FrameStage::Render, [this] { RenderStage(); });
+
+    engine::RegisterGraphicComponents();
+    engine::RegisterInputComponents();
+    engine::RegisterAnimComponents();
+    RegisterConfigComponents();
+    RegisterUIComponents();
+
+    bool ok = true;
+    StartScript(error, ok);
+    if (!ok) return false;
+    return true;
+}
+
+void GameRuntime::OpenRenderer() {
+    drawer_ = std::make_unique<engine::UIDrawer>();
+    if (!options_.headless) {
+        engine::SdlRenderer::Options window;
+        if (options_.window) {
+            window.width = options_.window->first;
+            window.height = options_.window->second;
+        }
+        window.fullscreen = options_.fullscreen;
+        if (auto sdl = engine::SdlRenderer::Create(window)) {
+            const engine::SdlRenderer& r = *sdl;
+            int w = 0, h = 0;
+            SDL_GetWindowSize(r.window(), &w, &h);
+            engine::Screen::SetSize(w, h);
+            auto* raw = sdl.get();
+            sdlInput_ = std::make_unique<engine::SdlInputSource>(
+                engine::EventSystem::Instance().queue(),
+                [raw](float px, float py) {
+                    return raw->letterbox().WindowToDesign({px, py});
+                },
+                w, h);
+            SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+            renderer_ = std::move(sdl);
+            windowed_ = true;
+            return;
+        }
+        engine::Log::Warning("no window could be opened; running headless");
+        engine::Application::SetHeadless(true);
+    }
+    // Headless: pictures are drawn only for screenshots.
+    renderer_ = std::make_unique<engine::SoftwareRenderer>();
+}
+
+void GameRuntime::StartScript(std::string& error, bool& ok) {
+    if (options_.scriptFile.empty()) return;
+    auto parsed = InputScript::Load(options_.scriptFile);
+    if (!parsed.ok()) {
+        error = parsed.error;
+        ok = false;
+        return;
+    }
+    ScriptCallbacks callbacks;
+    callbacks.pause = [] { engine::SceneManager::Instance().BroadcastApplicationPause(true); };
+    callbacks.resume = [] { engine::SceneManager::Instance().BroadcastApplicationPause(false); };
+    callbacks.screenshot = [this](const std::string& file) { pendingShot_ = file; };
+    callbacks.quit = [] { engine::FrameLoop::Instance().RequestQuit(0); };
+    script_ = std::make_unique<ScriptPlayer>(std::move(parsed.script),
+                                             engine::EventSystem::Instance().queue(), std::move(callbacks));
+    const bool untilLimit = options_.frames || options_.seconds;
+    engine::EventSystem::Instance().AddSource([this, untilLimit](engine::InputQueue&) {
+        if (!script_) return;
+        script_->Tick(engine::Time::unscaledDeltaTime());
+        // With no frame or time limit, the run ends with its script.
+        if (script_->finished() && !untilLimit) engine::FrameLoop::Instance().RequestQuit(0);
+    });
+}
+
+void GameRuntime::PumpWindowEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            engine::FrameLoop::Instance().RequestQuit(0);
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (sdlInput_) sdlInput_->SetWindowSize(e.window.data1, e.window.data2);
+                    engine::Screen::SetSize(e.window.data1, e.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (!minimized_) engine::SceneManager::Instance().BroadcastApplicationPause(true);
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (minimized_) engine::SceneManager::Instance().BroadcastApplicationPause(false);
+                    minimized_ = false;
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        if (sdlInput_) sdlInput_->Handle(e);
+    }
+    // A minimised window presents nothing, so vsync no longer paces us: rest instead of spinning.
+    if (minimized_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+void GameRuntime::RenderStage() {
+    if (windowed_) {
+        if (!minimized_) drawer_->RenderFrame(*renderer_, pendingShot_);
+        pendingShot_.reset();
+        return;
+    }
+    if (!pendingShot_) return;
+    if (!drawer_->RenderFrame(*renderer_, pendingShot_))
+        engine::Log::Error("screenshot not written: " + pendingShot_->string());
+    pendingShot_.reset();
+}
+
+int GameRuntime::Run() {
+    engine::FrameLoop::RunOptions run;
+    run.simulatedClock = !windowed_;
+    if (options_.frames) run.maxFrames = *options_.frames;
+    if (options_.seconds) run.maxSeconds = *options_.seconds;
+    int code = engine::FrameLoop::Instance().Run(run);
+    // --screenshot: the state after the last frame.
+    if (!options_.screenshotFile.empty() && !drawer_->RenderFrame(*renderer_, options_.screenshotFile)) {
+        engine::Log::Error("screenshot not written: " + options_.screenshotFile);
+        if (code == 0) code = 1;
+    }
+    return code;
+}
+
+void GameRuntime::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    // Quitting goes through the application's quit notice, so progress is saved.
+    engine::SceneManager::Instance().BroadcastApplicationQuit();
+    engine::Preferences::Save();
+    engine::RoutineRunner::Instance().Clear();
+    engine::TweenManager::Instance().KillAll();
+    engine::SceneManager::Instance().Reset();
+    engine::AudioDevice::Instance().Shutdown();
+    script_.reset();
+    sdlInput_.reset();
+    renderer_.reset();
+    if (windowed_) SDL_Quit();
+}
+
+}  // namespace ZemraGame

@@ -1,0 +1,57 @@
+#pragma once
+// Everything between the command line and the frame loop: content, sound, the renderer (a
+// window, or offscreen when headless), pointer and keyboard input, the input script and
+// screenshots. main() builds one, starts it and runs it.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "src/app/CommandLine.h"
+
+namespace engine {
+class Renderer;
+class SdlInputSource;
+class UIDrawer;
+}  // namespace engine
+
+namespace ZemraGame {
+
+class ScriptPlayer;
+
+class GameRuntime {
+public:
+    explicit GameRuntime(CommandLine options);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    // Sets up every backend; false with a one-line `error` when an input (the script) is bad.
+    bool Start(std::string& error);
+    // Runs frames until quit or the frame/time limit; returns the exit code.
+    int Run();
+    // Quit notice, saves, and the backends closed in order.
+    void Shutdown();
+
+    const std::filesystem::path& assets() const { return assets_; }
+    bool windowed() const { return windowed_; }
+
+private:
+    void OpenRenderer();
+    void StartScript(std::string& error, bool& ok);
+    void PumpWindowEvents();
+    void RenderStage();
+
+    CommandLine options_;
+    std::filesystem::path assets_;
+    bool windowed_ = false;
+    bool minimized_ = false;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::UIDrawer> drawer_;
+    std::unique_ptr<engine::SdlInputSource> sdlInput_;
+    std::unique_ptr<ScriptPlayer> script_;
+    std::optional<std::filesystem::path> pendingShot_;
+    bool shutDown_ = false;
+};
+
+}  // namespace ZemraGame
