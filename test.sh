@@ -3,6 +3,7 @@
 # then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh            everything
 #   ./test.sh --quick    the optimised build only
+# The full run also builds the fuzz targets with clang and runs each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=0
@@ -18,4 +19,8 @@ if ((quick == 0)); then
   cmake --preset asan
   cmake --build --preset asan
   ctest --preset asan
+
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  fuzz/run.sh 10
 fi
