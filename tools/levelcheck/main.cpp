@@ -30,5 +30,6 @@ int main(int argc, char** argv) {
     faults.insert(faults.end(), checked.begin(), checked.end());
     for (const LevelFault& fault : faults)
         std::printf("%s\n", fault.ToString().c_str());
+    std::fprintf(stderr, "levelcheck: %zu levels, %zu faults\n", table.levels.size(), faults.size());
     return faults.empty() ? 0 : 1;
 }
