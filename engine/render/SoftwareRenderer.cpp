@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.f));
+    // Rounds like lround for the clamped, non-negative range, without its cost per pixel.
+    return static_cast<uint8_t>(mathf::Clamp01(v) * 255.f + 0.5f);
 }
 
 // Bilinear lookup with clamped edges. Interpolates premultiplied colour so the transparent
@@ -116,14 +117,20 @@ void SoftwareRenderer::DrawTriangle(const Texture* texture, ScreenVertex a, Scre
     const bool ownA = OwnsEdge(b.x, b.y, c.x, c.y), ownB = OwnsEdge(c.x, c.y, a.x, a.y),
                ownC = OwnsEdge(a.x, a.y, b.x, b.y);
     const double inv = 1.0 / area;
+    // Edge values step by a constant per pixel along a row: E(x+1) = E(x) - (by - ay).
+    const double stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
     for (int y = y0; y < y1; ++y) {
-        double py = y + 0.5;
-        for (int x = x0; x < x1; ++x) {
-            double px = x + 0.5;
-            double ea = Edge(b.x, b.y, c.x, c.y, px, py);
-            double eb = Edge(c.x, c.y, a.x, a.y, px, py);
-            double ec = Edge(a.x, a.y, b.x, b.y, px, py);
-            if (ea < 0.0 || eb < 0.0 || ec < 0.0) continue;
+        const double py = y + 0.5, px0 = x0 + 0.5;
+        double ea = Edge(b.x, b.y, c.x, c.y, px0, py);
+        double eb = Edge(c.x, c.y, a.x, a.y, px0, py);
+        double ec = Edge(a.x, a.y, b.x, b.y, px0, py);
+        bool entered = false;
+        for (int x = x0; x < x1; ++x, ea += stepA, eb += stepB, ec += stepC) {
+            if (ea < 0.0 || eb < 0.0 || ec < 0.0) {
+                if (entered) break;  // a triangle's row is one run: once left, done
+                continue;
+            }
+            entered = true;
             if ((ea == 0.0 && !ownA) || (eb == 0.0 && !ownB) || (ec == 0.0 && !ownC)) continue;
             const float wa = static_cast<float>(ea * inv), wb = static_cast<float>(eb * inv),
                         wc = static_cast<float>(ec * inv);
@@ -134,6 +141,7 @@ void SoftwareRenderer::DrawTriangle(const Texture* texture, ScreenVertex a, Scre
             if (texture != nullptr) {
                 Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
                 Color t = Sample(texture->pixels(), uv);
+                if (!(t.a > 0.f)) continue;
                 col = {col.r * t.r, col.g * t.g, col.b * t.b, col.a * t.a};
             }
             Blend(x, y, col);
@@ -145,6 +153,12 @@ void SoftwareRenderer::Blend(int x, int y, Color src) {
     float sa = mathf::Clamp01(src.a);
     if (!(sa > 0.f)) return;  // also drops a colour that is not a number
     Rgba8 d = pixels_.At(x, y);
+    if (d.a == 255) {
+        // Onto an opaque pixel (the usual case): the result stays opaque.
+        auto over = [&](float s, uint8_t dc) { return s * sa + (dc / 255.f) * (1.f - sa); };
+        pixels_.Set(x, y, {ToByte(over(src.r, d.r)), ToByte(over(src.g, d.g)), ToByte(over(src.b, d.b)), 255});
+        return;
+    }
     float da = d.a / 255.f;
     float outA = sa + da * (1.f - sa);
     auto mix = [&](float s, uint8_t dc) { return (s * sa + (dc / 255.f) * da * (1.f - sa)) / outA; };
