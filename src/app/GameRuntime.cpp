@@ -28,6 +28,7 @@
 #include "engine/ui/SdlInputSource.h"
 #include "engine/ui/UIDrawer.h"
 #include "src/app/AssetsFolder.h"
+#include "src/app/Gallery.h"
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
 #include "src/config/ConfigComponents.h"
@@ -68,6 +69,10 @@ bool GameRuntime::Start(std::string& error) {
     bool ok = true;
     StartScript(error, ok);
     if (!ok) return false;
+    // The game's own screens arrive with their own work; until then every run shows the gallery
+    // of pieces, effects and widgets.
+    if (!options_.gallery) engine::Log::Debug("no game screens yet: showing the gallery");
+    BuildGallery(assets_ / "prefabs");
     return true;
 }
 

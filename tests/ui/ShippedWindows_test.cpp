@@ -1,0 +1,110 @@
+// The shipped scene "Game" and every window template the game asks for, loaded as the game does.
+#include <gtest/gtest.h>
+
+#include "engine/content/ContentSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UIDrawer.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/GraphicComponents.h"
+#include "engine/ui/InputComponents.h"
+#include "src/content/AssetLoader.h"
+#include "src/ui/UIComponents.h"
+#include "src/ui/UIManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class ShippedWindowsTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::RegisterGraphicComponents();
+        engine::RegisterInputComponents();
+        ZemraGame::RegisterUIComponents();
+        ZemraGame::AssetLoader::ClearCache();
+        auto& cs = engine::ContentSystem::Instance();
+        cs.Reset();
+        cs.SetRoot(ZR_ASSETS_DIR);
+        cs.AttachToFrameLoop();
+        engine::TweenManager::Instance().KillAll();
+        engine::TweenManager::Instance().AttachToFrameLoop();
+        engine::SpriteLibrary::Instance().AddSearchFolder(std::filesystem::path(ZR_ASSETS_DIR) / "sprites");
+    }
+    void TearDown() override {
+        ZemraGame::AssetLoader::ClearCache();
+        engine::ContentSystem::Instance().Reset();
+        engine::TweenManager::Instance().KillAll();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ShippedWindowsTest, GameSceneHasTheWindowManagerAndEveryWindowTemplateResolves) {
+    auto& cs = engine::ContentSystem::Instance();
+    auto init = cs.InitializeAsync();
+    auto load = cs.LoadSceneAsync("Game", engine::LoadSceneMode::Single, true);
+    for (int i = 0; i < 20 && !load.IsDone(); ++i)
+        Frames(1);
+    ASSERT_TRUE(init.Succeeded()) << init.Error();
+    ASSERT_TRUE(load.Succeeded()) << load.Error();
+    auto* ui = ZemraGame::UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    for (auto* layer : ui->windowLayers)
+        EXPECT_NE(layer, nullptr);
+    ASSERT_NE(ui->shakeEffect, nullptr);
+
+    for (const auto& path : ZemraGame::UIManager::WindowPaths()) {
+        SCOPED_TRACE(path);
+        auto* catalogued = cs.catalog().Find(path);
+        ASSERT_NE(catalogued, nullptr);
+        ZemraGame::WindowBase* w = nullptr;
+        // Through the request operation of its kind, as callers do.
+        if (path == "RedaruRevodidUvevad")
+            w = ui->GetRedaruRevodidUvevad();
+        else if (path == "BubbleWinGameWindow")
+            w = ui->GetBubbleWinGameWindow();
+        else if (path == "BubbleFailGameWindow")
+            w = ui->GetBubbleFailGameWindow();
+        else if (path == "NoStepRequireWindow")
+            w = ui->GetNoStepRequireWindow();
+        else if (path == "BubbleToolPurchaseWindow")
+            w = ui->GetBubbleToolPurchaseWindow();
+        else if (path == "BubbleFreeGoldWindow")
+            w = ui->GetBubbleFreeGoldWindow();
+        else if (path == "BubbleSelectLevelWindow")
+            w = ui->GetBubbleSelectLevelWindow();
+        else if (path == "BubbleLevelChooseInfoWindow")
+            w = ui->GetBubbleLevelChooseInfoWindow();
+        else if (path == "BubbleSettingWindow")
+            w = ui->GetBubbleSettingWindow();
+        else if (path == "BubbleLevelChooseSeetingWindow")
+            w = ui->GetBubbleLevelChooseSeetingWindow();
+        else if (path == "NewBubbleIntroduceWindow")
+            w = ui->GetNewBubbleIntroduceWindow();
+        else if (path == "AdNotReadyWIndow")
+            w = ui->GetAdisNotReadyWindow();
+        else if (path == "EvaluateGameWIndow")
+            w = ui->GetEvaluateGameWIndow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_NE(w->_mainObj, nullptr);
+        EXPECT_FALSE(w->IsOpen());  // templates start closed
+        w->OpenWindow({});
+        EXPECT_TRUE(w->IsOpen());
+        w->ClsoeWindowMute();
+        EXPECT_FALSE(w->IsOpen());
+    }
+
+    // An open window draws its panel over the dimmed screen.
+    ui->GetBubbleWinGameWindow()->OpenWindow({});
+    Frames(40);  // past the start-up flash
+    engine::SoftwareRenderer renderer;
+    engine::UIDrawer drawer;
+    ASSERT_TRUE(drawer.RenderFrame(renderer, std::filesystem::temp_directory_path() / "zr_window.png"));
+    const auto& px = renderer.pixels();
+    const auto centre = px.At(540, 960), corner = px.At(20, 20);
+    EXPECT_NE(centre.r + centre.g + centre.b, corner.r + corner.g + corner.b);  // panel over the mask
+    EXPECT_LT(corner.r + corner.g + corner.b, 60);                              // dimmed around it
+}
+
+}  // namespace
