@@ -184,7 +184,12 @@ int GameRuntime::Run() {
     run.simulatedClock = !windowed_;
     if (options_.frames) run.maxFrames = *options_.frames;
     if (options_.seconds) run.maxSeconds = *options_.seconds;
+    const auto started = std::chrono::steady_clock::now();
     int code = engine::FrameLoop::Instance().Run(run);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const long frames = engine::Time::frameCount();
+    engine::Log::Debug("ran " + std::to_string(frames) + " frames in " + std::to_string(wall) + " s (" +
+                       std::to_string(wall > 0.0 ? frames / wall : 0.0) + " frames per second)");
     // --screenshot: the state after the last frame.
     if (!options_.screenshotFile.empty() && !drawer_->RenderFrame(*renderer_, options_.screenshotFile)) {
         engine::Log::Error("screenshot not written: " + options_.screenshotFile);
