@@ -1,4 +1,5 @@
 #include "engine/render/PixelBuffer.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -48,16 +49,13 @@ std::optional<PixelBuffer> PixelBuffer::ReadPng(const std::filesystem::path& pat
 
 bool PixelBuffer::WritePng(const std::filesystem::path& path) const {
     if (empty()) return false;
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    if (stbi_write_png(tmp.string().c_str(), width_, height_, 4, pixels_.data(), width_ * 4) == 0) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, width_, height_, 4, pixels_.data(), width_ * 4) == 0)
         return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    return !ec;
+    return WriteFileAtomically(path, png);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "tools/artgen/ArtWriter.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <cstdio>
 #include <fstream>
@@ -11,17 +12,7 @@ namespace artgen {
 namespace {
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    return engine::WriteFileAtomically(path, text);
 }
 
 }  // namespace

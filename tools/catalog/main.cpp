@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/CatalogBuilder.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
         } else if (a == "--check") {
             check = true;
         } else {
-            std::fprintf(stderr, "catalog: unknown argument %s\nusage: catalog --root DIR [--check]\n", a.c_str());
+            std::fprintf(stderr, "catalog: unknown argument %s\nusage: catalog --root DIR [--check]\n",
+                         a.c_str());
             return 2;
         }
     }
@@ -34,7 +36,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> errors;
     auto catalog = engine::CatalogBuilder::Build(root, "1", errors);
     if (!catalog) {
-        for (const auto& e : errors) std::fprintf(stderr, "catalog: %s\n", e.c_str());
+        for (const auto& e : errors)
+            std::fprintf(stderr, "catalog: %s\n", e.c_str());
         return 1;
     }
     const std::string text = catalog->Dump();
@@ -43,21 +46,17 @@ int main(int argc, char** argv) {
         std::ifstream in(file, std::ios::binary);
         std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (old != text) {
-            std::fprintf(stderr, "catalog: %s is stale; run: catalog --root %s\n", file.c_str(), root.c_str());
+            std::fprintf(stderr, "catalog: %s is stale; run: catalog --root %s\n", file.c_str(),
+                         root.c_str());
             return 1;
         }
         return 0;
     }
-    const fs::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            std::fprintf(stderr, "catalog: cannot write %s\n", tmp.c_str());
-            return 1;
-        }
+    std::string error;
+    if (!engine::WriteFileAtomically(file, text, &error)) {
+        std::fprintf(stderr, "catalog: %s\n", error.c_str());
+        return 1;
     }
-    fs::rename(tmp, file);
     std::printf("catalog: %zu entries in %s\n", catalog->entries().size(), file.c_str());
     return 0;
 }

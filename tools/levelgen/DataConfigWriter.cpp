@@ -1,4 +1,5 @@
 #include "tools/levelgen/DataConfigWriter.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -74,21 +75,7 @@ std::string DataConfigWriter::Write(const std::vector<DesignedLevel>& levels, ui
 }
 
 bool DataConfigWriter::WriteFile(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file << text;
-        file.flush();
-        if (!file) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) std::remove(temp.c_str());
-    return !error;
+    return engine::WriteFileAtomically(path, text);
 }
 
 }  // namespace ZemraGame::Content

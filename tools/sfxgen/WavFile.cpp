@@ -1,4 +1,5 @@
 #include "tools/sfxgen/WavFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <fstream>
 #include <system_error>
@@ -48,27 +49,8 @@ std::vector<uint8_t> WavFile::Encode(int sampleRate, const std::vector<int16_t>&
 bool WavFile::Write(const std::filesystem::path& path, int sampleRate, const std::vector<int16_t>& samples,
                     std::string& error) {
     const auto bytes = Encode(sampleRate, samples);
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temp.string();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot rename " + temp.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return engine::WriteFileAtomically(path, view, &error);
 }
 
 }  // namespace sfxgen

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include "engine/platform/AtomicFile.h"
 
 #include "tools/sfxgen/SoundBank.h"
 #include "tools/sfxgen/WavFile.h"
@@ -37,17 +38,7 @@ std::string Readme() {
 }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    return engine::WriteFileAtomically(path, text);
 }
 
 }  // namespace
