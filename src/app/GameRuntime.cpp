@@ -27,6 +27,7 @@
 #include "engine/ui/InputComponents.h"
 #include "engine/ui/SdlInputSource.h"
 #include "engine/ui/UIDrawer.h"
+#include "src/app/AppComponents.h"
 #include "src/app/AssetsFolder.h"
 #include "src/app/Gallery.h"
 #include "src/app/InputScript.h"
@@ -65,6 +66,7 @@ bool GameRuntime::Start(std::string& error) {
     engine::RegisterAnimComponents();
     RegisterConfigComponents();
     RegisterUIComponents();
+    RegisterAppComponents();
 
     bool ok = true;
     StartScript(error, ok);

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UIDrawer.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/GraphicComponents.h"
 #include "engine/ui/InputComponents.h"
+#include "engine/ui/UIDrawer.h"
+#include "src/app/AppComponents.h"
+#include "src/app/GameManager.h"
+#include "src/config/ConfigComponents.h"
 #include "src/content/AssetLoader.h"
 #include "src/ui/UIComponents.h"
 #include "src/ui/UIManager.h"
@@ -105,6 +109,26 @@ TEST_F(ShippedWindowsTest, GameSceneHasTheWindowManagerAndEveryWindowTemplateRes
     const auto centre = px.At(540, 960), corner = px.At(20, 20);
     EXPECT_NE(centre.r + centre.g + centre.b, corner.r + corner.g + corner.b);  // panel over the mask
     EXPECT_LT(corner.r + corner.g + corner.b, 60);                              // dimmed around it
+}
+
+TEST_F(ShippedWindowsTest, BootSceneHoldsTheGameManagerWithItsServicesAndTheProgressBar) {
+    ZemraGame::RegisterConfigComponents();
+    ZemraGame::RegisterAppComponents();
+    const auto data = std::filesystem::temp_directory_path() / "zr_boot_scene_data";
+    engine::DataFolder::SetOverride(data);
+    auto load = engine::ContentSystem::Instance().LoadSceneAsync("Boot", engine::LoadSceneMode::Single, true);
+    for (int i = 0; i < 20 && !load.IsDone(); ++i)
+        Frames(1);
+    ASSERT_TRUE(load.Succeeded()) << load.Error();
+    auto* gm = ZemraGame::GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_NE(gm->GetDataManager(), nullptr);
+    EXPECT_NE(gm->GetCFGManager(), nullptr);
+    EXPECT_EQ(gm->gameObject()->scene(), &engine::SceneManager::Instance().persistentScene());
+    EXPECT_NE(engine::SceneManager::Instance().activeScene().Find("img_Progress"), nullptr);
+    engine::SceneManager::Instance().Reset();
+    engine::DataFolder::Reset();
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

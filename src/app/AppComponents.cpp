@@ -1,0 +1,22 @@
+#include "src/app/AppComponents.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
+#include "src/app/GameManager.h"
+
+namespace ZemraGame {
+
+void RegisterAppComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    if (r.Has("GameManager")) return;
+    r.Register<GameManager>("GameManager", [](GameManager& gm, const nlohmann::json& j) {
+        engine::fields::Read(j, "version", gm.version);
+        engine::fields::ReadEnum(j, "channel", std::array{"Google", "IOS"}, gm.channel);
+        engine::fields::ReadEnum(j, "buildType", std::array{"Debug", "Release"}, gm.buildType);
+    });
+}
+
+}  // namespace ZemraGame
