@@ -8,10 +8,11 @@
 #include "engine/anim/PoseRig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/TintSource.h"
 
 namespace engine {
 
-class SkeletonGraphic : public Cloneable<SkeletonGraphic> {
+class SkeletonGraphic : public Cloneable<SkeletonGraphic>, public TintSource {
 public:
     // Played on track 0 when the object wakes, if set.
     std::string startingAnimation;
@@ -23,6 +24,7 @@ public:
     AnimationPlayer& AnimationState() { return player_; }
     void SetClips(std::shared_ptr<const ClipSet> clips) { player_.SetClips(std::move(clips)); }
     GameObject* rig() const { return rig_.rig(); }
+    engine::Color tint() const override { return color; }
 
     void Awake() override;
     void OnEnable() override;

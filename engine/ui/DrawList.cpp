@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/TintSource.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,13 @@ public:
 
     void Visit(GameObject& object, GraphicDrawState state, int batch) {
         if (!object.activeInHierarchy()) return;
+        for (const auto& c : object.components()) {
+            if (!c->enabled()) continue;
+            if (auto* source = dynamic_cast<const TintSource*>(c.get())) {
+                const Color t = source->tint();
+                state.tint = {state.tint.r * t.r, state.tint.g * t.g, state.tint.b * t.b, state.tint.a * t.a};
+            }
+        }
         for (auto* group : object.GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;

@@ -9,8 +9,9 @@ namespace engine {
 
 // What the graphic's place in the tree adds when it is drawn.
 struct GraphicDrawState {
-    float alpha = 1.f;  // product of the canvas groups above
-    ClipRect clip;      // intersection of the rect masks above, design units
+    float alpha = 1.f;               // product of the canvas groups above
+    ClipRect clip;                   // intersection of the rect masks above, design units
+    Color tint{1.f, 1.f, 1.f, 1.f};  // product of the tint sources above (animation rigs)
 };
 
 class Graphic : public Component {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrailGraphic.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,10 @@ void RegisterGraphicComponents() {
         Read(j, "sortingLayerName", c.sortingLayerName);
     });
     r.Register<RectMask2D>("RectMask2D");
+    r.Register<TrailGraphic>("TrailGraphic", [](TrailGraphic& t, const json& j) {
+        ReadGraphic(t, j);
+        if (auto it = j.find("sprite"); it != j.end() && it->is_string()) t.SetSprite(it->get<std::string>());
+    });
     r.Register<Image>("Image", [](Image& image, const json& j) {
         ReadGraphic(image, j);
         if (auto it = j.find("sprite");

@@ -7,6 +7,8 @@
 //   {"type": "Text", "text": "0", "fontSize": 40, "color": [1, 1, 1, 1], "alignment": "MiddleCenter",
 //    "fontIndex": 0, "wrap": true, "raycastTarget": false}
 //   {"type": "RectMask2D"}
+//   {"type": "TrailGraphic", "sprite": "Fx_Trail", "color": [1, 1, 1, 1]}   (draws the object's
+//   TrailRenderer)
 // Colours are 0..1 components or "#RRGGBB" / "#RRGGBBAA". Fields of the wrong kind keep their defaults.
 namespace engine {
 

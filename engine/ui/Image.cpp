@@ -19,7 +19,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(Renderer& renderer, const GraphicDrawState& state) {
-    Color c = color;
+    Color c{color.r * state.tint.r, color.g * state.tint.g, color.b * state.tint.b, color.a * state.tint.a};
     c.a *= state.alpha;
     if (c.a <= 0.f) return;
     FillSpec spec;

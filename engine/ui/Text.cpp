@@ -36,7 +36,7 @@ Vector2 Text::preferredSize() {
 }
 
 void Text::Draw(Renderer& renderer, const GraphicDrawState& state) {
-    Color c = color;
+    Color c{color.r * state.tint.r, color.g * state.tint.g, color.b * state.tint.b, color.a * state.tint.a};
     c.a *= state.alpha;
     if (c.a <= 0.f || text.empty()) return;
     const Texture* t = Rendered();
