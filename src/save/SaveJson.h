@@ -2,13 +2,17 @@
 // JSON of the save records: one object without whitespace, keys in field order, lists always
 // written, records always written as objects. Reading is tolerant field by field: unknown keys
 // are ignored and a missing or mistyped value keeps the field's default.
+#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "src/save/GameAllDataAsset.h"
+#include "src/save/SaveJsonFields.h"
+#include "src/save/SaveRecordFields.h"
 
 namespace ZemraGame {
 
@@ -16,43 +20,29 @@ namespace ZemraGame {
 using SaveJsonValue = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                            std::int64_t, std::uint64_t, float>;
 
+// Records are the types with a field list in SaveRecordFields.h.
+template <class T>
+concept SaveRecord = requires(T& record) {
+    VisitSaveFields(record, [](const char*, auto&) {});
+};
+
 class SaveJson {
 public:
-    static SaveJsonValue ToJson(const PlayerDataAsset& record);
-    static SaveJsonValue ToJson(const BubbleLevelDataInfo& record);
-    static SaveJsonValue ToJson(const BubbleLevelDataAsset& record);
-    static SaveJsonValue ToJson(const SettingDataAsset& record);
-    static SaveJsonValue ToJson(const SpecialGameDataAsset& record);
-    static SaveJsonValue ToJson(const NewGuideDataAsset& record);
-    static SaveJsonValue ToJson(const GameLevel& record);
-    static SaveJsonValue ToJson(const OneDayGameLevelInMonth& record);
-    static SaveJsonValue ToJson(const GameMouthLevel& record);
-    static SaveJsonValue ToJson(const GameDataAsset& record);
-    static SaveJsonValue ToJson(const ActivityCardChipData& record);
-    static SaveJsonValue ToJson(const ActivityCardData& record);
-    static SaveJsonValue ToJson(const ActivityTowerData& record);
-    static SaveJsonValue ToJson(const ActivityTowerDataInfo& record);
-    static SaveJsonValue ToJson(const ActivityDataAsset& record);
-    static SaveJsonValue ToJson(const GameAllDataAsset& record);
+    template <SaveRecord T>
+    static SaveJsonValue ToJson(const T& record) {
+        SaveJsonValue json = SaveJsonValue::object();
+        VisitSaveFields(record, [&](const char* key, const auto& value) { json[key] = Write(value); });
+        return json;
+    }
 
     // Fills the record from a JSON object; anything that is not an object changes nothing. False
     // when some value was there but of the wrong type (it was left at its default).
-    static bool FromJson(const nlohmann::json& json, PlayerDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, BubbleLevelDataInfo& record);
-    static bool FromJson(const nlohmann::json& json, BubbleLevelDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, SettingDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, SpecialGameDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, NewGuideDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, GameLevel& record);
-    static bool FromJson(const nlohmann::json& json, OneDayGameLevelInMonth& record);
-    static bool FromJson(const nlohmann::json& json, GameMouthLevel& record);
-    static bool FromJson(const nlohmann::json& json, GameDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, ActivityCardChipData& record);
-    static bool FromJson(const nlohmann::json& json, ActivityCardData& record);
-    static bool FromJson(const nlohmann::json& json, ActivityTowerData& record);
-    static bool FromJson(const nlohmann::json& json, ActivityTowerDataInfo& record);
-    static bool FromJson(const nlohmann::json& json, ActivityDataAsset& record);
-    static bool FromJson(const nlohmann::json& json, GameAllDataAsset& record);
+    template <SaveRecord T>
+    static bool FromJson(const nlohmann::json& json, T& record) {
+        bool ok = true;
+        VisitSaveFields(record, [&](const char* key, auto& value) { ok &= Read(json, key, value); });
+        return ok;
+    }
 
     // The record's JSON text. Broken UTF-8 in a text is written as U+FFFD rather than failing.
     template <class T>
@@ -76,6 +66,59 @@ public:
 private:
     static std::string Text(const SaveJsonValue& json);
     static nlohmann::json ParseObject(std::string_view text);
+
+    // JSON has no form for infinities or NaN; such a value is stored as 0.
+    static float Storable(float value) { return std::isfinite(value) ? value : 0.f; }
+
+    template <class V>
+    static SaveJsonValue Write(const V& value) {
+        if constexpr (SaveRecord<V>) {
+            return ToJson(value);
+        } else if constexpr (std::is_same_v<V, float>) {
+            return Storable(value);
+        } else if constexpr (std::is_enum_v<V>) {
+            return static_cast<int32_t>(value);
+        } else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>) {
+            SaveJsonValue list = SaveJsonValue::array();
+            for (const auto& item : value)
+                list.push_back(Write(item));
+            return list;
+        } else {
+            return value;
+        }
+    }
+
+    template <class V>
+    static bool Read(const nlohmann::json& object, const char* key, V& field) {
+        if constexpr (SaveRecord<V>) {
+            // A record field is filled in place, so keys missing inside it keep its own defaults.
+            const nlohmann::json* value = SaveJsonFields::Find(object, key);
+            if (value == nullptr) return true;
+            if (!value->is_object()) return false;
+            return FromJson(*value, field);
+        } else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>) {
+            // A list replaces the default list; entries that are not objects are dropped.
+            const nlohmann::json* value = SaveJsonFields::Find(object, key);
+            if (value == nullptr) return true;
+            if (!value->is_array()) return false;
+            bool ok = true;
+            V items;
+            items.reserve(value->size());
+            for (const auto& element : *value) {
+                if (!element.is_object()) {
+                    ok = false;
+                    continue;
+                }
+                typename V::value_type item{};
+                ok &= FromJson(element, item);
+                items.push_back(std::move(item));
+            }
+            field = std::move(items);
+            return ok;
+        } else {
+            return SaveJsonFields::Read(object, key, field);
+        }
+    }
 };
 
 }  // namespace ZemraGame
