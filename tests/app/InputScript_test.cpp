@@ -58,6 +58,10 @@ struct BadLine {
     const char* text;
     const char* error;
 };
+// Test names show the line, not the bytes of the case.
+void PrintTo(const BadLine& b, std::ostream* os) {
+    *os << '"' << b.text << '"';
+}
 
 class InputScriptErrorTest : public ::testing::TestWithParam<BadLine> {};
 

@@ -90,6 +90,10 @@ struct BrokenCase {
     std::function<void(std::vector<BubbleLevelCFG>&)> breakIt;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LevelCheckBroken : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(LevelCheckBroken, ReportsItsFault) {
