@@ -66,7 +66,7 @@ TEST(ShippedAssetsTest, TheScanFindsIdsInEveryForm) {
 }
 
 TEST(ShippedAssetsTest, DataConfigReadsCleanly) {
-    if (!std::filesystem::exists(kDataConfig)) GTEST_SKIP() << "no " << kDataConfig << " yet";
+    ASSERT_TRUE(std::filesystem::exists(kDataConfig)) << "no " << kDataConfig;
     LogCapture log;
     const auto cfg = ZemraGame::DataConfigReader::FromFile(kDataConfig);
     ASSERT_NE(cfg, nullptr);
@@ -77,7 +77,7 @@ TEST(ShippedAssetsTest, DataConfigReadsCleanly) {
 }
 
 TEST(ShippedAssetsTest, EveryTextIdOfTheCodeExistsInAllFourLanguages) {
-    if (!std::filesystem::exists(kLocalization)) GTEST_SKIP() << "no " << kLocalization << " yet";
+    ASSERT_TRUE(std::filesystem::exists(kLocalization)) << "no " << kLocalization;
     LogCapture log;
     const auto asset = ZemraGame::LocalizationConfigReader::FromFile(kLocalization);
     ASSERT_NE(asset, nullptr);
