@@ -21,6 +21,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
+#include "engine/time/Trace.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicComponents.h"
@@ -67,6 +68,11 @@ bool GameRuntime::Start(std::string& error) {
     RegisterConfigComponents();
     RegisterUIComponents();
     RegisterAppComponents();
+
+    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) {
+        error = "cannot write the trace file " + options_.traceFile;
+        return false;
+    }
 
     bool ok = true;
     StartScript(error, ok);
@@ -210,6 +216,7 @@ void GameRuntime::Shutdown() {
     engine::TweenManager::Instance().KillAll();
     engine::SceneManager::Instance().Reset();
     engine::AudioDevice::Instance().Shutdown();
+    engine::Trace::Close();
     script_.reset();
     sdlInput_.reset();
     renderer_.reset();

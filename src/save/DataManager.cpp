@@ -1,6 +1,7 @@
 #include "src/save/DataManager.h"
 
 #include "engine/platform/Log.h"
+#include "engine/time/Trace.h"
 
 namespace ZemraGame {
 
@@ -68,7 +69,9 @@ bool DataManager::Save() {
     try {
         UserFileData& store = UserFileData::GetInstance();
         store.SetStringForKey(kSaveTypeName<GameAllDataAsset>, WithoutSeparator(GetAllDataJson()));
-        return store.SaveFile();
+        const bool saved = store.SaveFile();
+        if (saved) engine::Trace::Event("save", {{"path", store.GetFilePath()}});
+        return saved;
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("the progress could not be saved: ") + error.what());
         return false;

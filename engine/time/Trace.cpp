@@ -1,0 +1,65 @@
+#include "engine/time/Trace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct TraceState {
+    std::mutex mutex;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+};
+
+TraceState& State() {
+    static TraceState state;
+    return state;
+}
+
+}  // namespace
+
+bool Trace::Open(const std::filesystem::path& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file.reset(std::fopen(path.c_str(), "wb"));
+    if (!s.file) Log::Error("trace file cannot be written: " + path.string());
+    return s.file != nullptr;
+}
+
+void Trace::Close() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file.reset();
+}
+
+bool Trace::enabled() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.file != nullptr;
+}
+
+void Trace::Event(std::string_view name, const nlohmann::json& fields) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.file) return;
+    nlohmann::ordered_json line;
+    line["frame"] = Time::frameCount();
+    // Frame times add up in float steps; microseconds are all a reader needs.
+    line["t"] = std::round(Time::time() * 1e6) / 1e6;
+    line["event"] = name;
+    if (fields.is_object())
+        for (const auto& [key, value] : fields.items())
+            line[key] = value;
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::fwrite(text.data(), 1, text.size(), s.file.get());
+    std::fflush(s.file.get());  // a crash keeps every event written so far
+}
+
+}  // namespace engine
