@@ -33,9 +33,10 @@ void Canvas::ApplyRootLayout() {
     RectTransform& t = transform();
     t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
     t.sizeDelta = {static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)};
-    t.localScale = Vector3::One();
+    const float s = DesignSpace::worldPerDesign();
+    t.localScale = {s, s, 1.f};
     t.localRotationZ = 0.f;
-    t.SetPosition({kDesignWidth * 0.5f, kDesignHeight * 0.5f, 0.f});
+    t.SetPosition({kDesignWidth * 0.5f * s, kDesignHeight * 0.5f * s, 0.f});
 }
 
 }  // namespace engine

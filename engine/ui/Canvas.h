@@ -1,6 +1,7 @@
 #pragma once
 // Root of a UI tree. A root canvas covers the design canvas (1080×1920, y up, origin at the
-// bottom-left), so world positions under it are design units. Canvases draw in order of
+// bottom-left), scaled by DesignSpace::worldPerDesign(), so world positions under it are design
+// units times that scale. Canvases draw in order of
 // sorting layer, then sortingOrder; a nested canvas draws with its parent unless it
 // overrides sorting, when it takes its own place (the heads-up display's 10 and 30).
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DesignCanvas.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroupRules.h"
@@ -114,7 +115,7 @@ GameObject* EventSystem::Raycast(Vector2 design) const {
 }
 
 Vector2 EventSystem::DesignToLocal(const RectTransform& t, Vector2 design) {
-    return t.InverseTransformPoint(Vector3(design)).xy();
+    return t.InverseTransformPoint(Vector3(DesignSpace::DesignToWorld(design))).xy();
 }
 
 void EventSystem::SyncData() {
@@ -127,7 +128,7 @@ void EventSystem::SyncData() {
 void EventSystem::UpdateHit(Vector2 p) {
     GameObject* hit = Raycast(p);
     enter_ = Weak(hit);
-    data_.worldPosition = Vector3(p);
+    data_.worldPosition = Vector3(DesignSpace::DesignToWorld(p));
     SyncData();
 }
 

@@ -1,16 +1,22 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DesignCanvas.h"
 
 namespace engine {
 
+Affine2D Graphic::LocalToDesignMatrix() const {
+    const float inv = 1.f / DesignSpace::worldPerDesign();
+    return Affine2D::TRS({0.f, 0.f, 0.f}, 0.f, {inv, inv, 1.f}) * transform().localToWorld();
+}
+
 Vector2 Graphic::LocalToDesign(Vector2 local) const {
-    return transform().localToWorld().Apply(Vector3(local)).xy();
+    return LocalToDesignMatrix().Apply(Vector3(local)).xy();
 }
 
 void Graphic::WorldCorners(Vector2 (&out)[4]) const {
     Rect r = transform().rect();
-    Affine2D m = transform().localToWorld();
+    Affine2D m = LocalToDesignMatrix();
     out[0] = m.Apply(Vector3(r.x, r.y)).xy();
     out[1] = m.Apply(Vector3(r.x, r.y + r.height)).xy();
     out[2] = m.Apply(Vector3(r.x + r.width, r.y + r.height)).xy();
@@ -18,7 +24,7 @@ void Graphic::WorldCorners(Vector2 (&out)[4]) const {
 }
 
 bool Graphic::ContainsPoint(Vector2 design) const {
-    Vector2 local = transform().worldToLocal().Apply(Vector3(design)).xy();
+    Vector2 local = transform().worldToLocal().Apply(Vector3(DesignSpace::DesignToWorld(design))).xy();
     return transform().rect().Contains(local);
 }
 

@@ -3,6 +3,7 @@
 // alpha is multiplied by the canvas groups above it, and rect masks above it clip it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ public:
     bool ContainsPoint(Vector2 design) const;
     // Local point (relative to the pivot) to design units.
     Vector2 LocalToDesign(Vector2 local) const;
+    Affine2D LocalToDesignMatrix() const;
 };
 
 // The axis-aligned box around a set of corners.

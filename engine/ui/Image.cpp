@@ -33,7 +33,7 @@ void Image::Draw(Renderer& renderer, const GraphicDrawState& state) {
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
     Rect uv = sprite ? sprite->uv : Rect{0.f, 0.f, 1.f, 1.f};
     Rect r = transform().rect();
-    Affine2D m = transform().localToWorld();
+    Affine2D m = LocalToDesignMatrix();
     std::vector<Vertex> vertices;
     vertices.reserve(fill.points.size());
     for (Vector2 p : fill.points) {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/DesignCanvas.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -32,11 +33,11 @@ void TrailGraphic::Draw(Renderer& renderer, const GraphicDrawState& state) {
         along = len > 0.f ? Vector2{along.x / len, along.y / len} : Vector2{1.f, 0.f};
         const Vector2 across{-along.y, along.x};
         const float age = trail->Age(points[i]);
-        const float half = 0.5f * trail->WidthAt(age);
+        const float half = 0.5f * trail->WidthAt(age) / DesignSpace::worldPerDesign();
         Color c = trail->ColorAt(age);
         c = {c.r * color.r * state.tint.r, c.g * color.g * state.tint.g, c.b * color.b * state.tint.b,
              c.a * color.a * state.tint.a * state.alpha};
-        const Vector2 p{points[i].position.x, points[i].position.y};
+        const Vector2 p = DesignSpace::WorldToDesign({points[i].position.x, points[i].position.y});
         const float u = uv.x + uv.width * static_cast<float>(i) / static_cast<float>(n - 1);
         vertices.push_back({{p.x + across.x * half, p.y + across.y * half}, {u, uv.y}, c});
         vertices.push_back({{p.x - across.x * half, p.y - across.y * half}, {u, uv.y + uv.height}, c});
