@@ -13,9 +13,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/time/AsyncOperation.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/content/SceneInstance.h"
+#include "engine/time/AsyncOperation.h"
 
 namespace engine {
 

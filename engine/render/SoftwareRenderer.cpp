@@ -156,7 +156,8 @@ void SoftwareRenderer::Blend(int x, int y, Color src) {
     if (d.a == 255) {
         // Onto an opaque pixel (the usual case): the result stays opaque.
         auto over = [&](float s, uint8_t dc) { return s * sa + (dc / 255.f) * (1.f - sa); };
-        pixels_.Set(x, y, {ToByte(over(src.r, d.r)), ToByte(over(src.g, d.g)), ToByte(over(src.b, d.b)), 255});
+        pixels_.Set(x, y,
+                    {ToByte(over(src.r, d.r)), ToByte(over(src.g, d.g)), ToByte(over(src.b, d.b)), 255});
         return;
     }
     float da = d.a / 255.f;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>

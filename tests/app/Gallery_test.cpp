@@ -29,6 +29,7 @@
 #include "engine/ui/UIDrawer.h"
 #include "src/app/Gallery.h"
 #include "src/config/CFGMananger.h"
+#include "src/shooting/ShootingComponents.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -212,6 +213,7 @@ TEST_F(GalleryTest, EveryTemplateBuildsCleanlyWithTheNamesItsCodeUses) {
     engine::RegisterGraphicComponents();
     engine::RegisterInputComponents();
     engine::RegisterAnimComponents();
+    ZemraGame::Games::RegisterShootingComponents();
     engine::SpriteLibrary::Instance().AddSearchFolder(AssetsFolder() / "sprites");
     for (const auto& need : Needs()) {
         SCOPED_TRACE(need.name);
