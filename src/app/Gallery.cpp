@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabBuilder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DesignCanvas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,11 +25,18 @@
 #include "src/app/GalleryLoop.h"
 #include "src/board/BubbleBaseType.h"
 #include "src/config/CFGMananger.h"
+#include "src/shooting/ShootingComponents.h"
 
 namespace ZemraGame {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sheet is laid out in design units; objects are placed in world space.
+engine::Vector3 AtDesign(engine::Vector2 design) {
+    const engine::Vector2 w = engine::DesignSpace::DesignToWorld(design);
+    return {w.x, w.y, 0.f};
+}
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -135,7 +143,7 @@ GameObject* GallerySheet::Spawn(const std::string& name, GameObject* parent, Vec
     if (obj == nullptr) return nullptr;
     auto& t = obj->transform();
     t.anchorMin = t.anchorMax = {0.5f, 0.5f};
-    t.SetPosition({at.x, at.y, 0.f});
+    t.SetPosition(AtDesign(at));
     t.localScale = {scale, scale, 1.f};
     return obj;
 }
@@ -143,7 +151,7 @@ GameObject* GallerySheet::Spawn(const std::string& name, GameObject* parent, Vec
 GameObject* GallerySheet::Panel(Vector2 center, Vector2 size, bool clip) {
     GameObject* panel = GameObject::Create("Panel", root_);
     panel->transform().sizeDelta = size;
-    panel->transform().SetPosition({center.x, center.y, 0.f});
+    panel->transform().SetPosition(AtDesign(center));
     auto* image = panel->AddComponent<engine::Image>();
     image->color = kPanel;
     image->raycastTarget = false;
@@ -156,7 +164,7 @@ void GallerySheet::Caption(const std::string& text, Vector2 center, float width,
     GameObject* go = GameObject::Create("txt_" + text.substr(0, text.find('\n')), root_);
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
     go->transform().sizeDelta = {width, fontSize * 1.4f * static_cast<float>(lines)};
-    go->transform().SetPosition({center.x, center.y, 0.f});
+    go->transform().SetPosition(AtDesign(center));
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -213,6 +221,7 @@ GameObject* GallerySheet::Build() {
     engine::RegisterGraphicComponents();
     engine::RegisterInputComponents();
     engine::RegisterAnimComponents();
+    Games::RegisterShootingComponents();
     std::error_code ec;
     if (fs::path sprites = folder_.parent_path() / "sprites"; fs::is_directory(sprites, ec))
         engine::SpriteLibrary::Instance().AddSearchFolder(sprites);
@@ -329,7 +338,7 @@ void GallerySheet::CoversToolsAndLooks() {
                {{"y", {{0, -14}, {0.8, 14}, {1.6, -14}}}, {"x", {{0, -30}, {0.8, 30}, {1.6, -30}}}}}}}}}}},
         {"children", {{{"name", "Skeleton"}}}}};
     if (GameObject* demo = engine::PrefabBuilder::Build(swing, root_)) {
-        demo->transform().SetPosition({(PieceX(9, 11) + PieceX(10, 11)) * 0.5f, y + 16.f, 0.f});
+        demo->transform().SetPosition(AtDesign({(PieceX(9, 11) + PieceX(10, 11)) * 0.5f, y + 16.f}));
         if (GameObject* shot = Spawn("bubbleModel", demo->Find("Skeleton"), {0.f, 0.f}, 0.6f)) {
             shot->transform().SetLocalPosition({0.f, 0.f, 0.f});
             for (const char* layer : {"img_BubbleSprite2", "img_BubbleSprite4"})
@@ -413,7 +422,7 @@ void GallerySheet::SwallowDemo(int column, float y) {
                            {"children", {{{"name", "Skeleton"}}}}};
     GameObject* holder = engine::PrefabBuilder::Build(demo, cell);
     if (holder == nullptr) return;
-    holder->transform().SetPosition({at.x, at.y, 0.f});
+    holder->transform().SetPosition(AtDesign(at));
     if (GameObject* shot = Spawn("bubbleModel", holder->Find("Skeleton"), at, 0.8f)) {
         shot->transform().SetLocalPosition({0.f, 0.f, 0.f});
         if (GameObject* s = shot->Find("img_BubbleSprite1"))

@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DesignCanvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -34,6 +35,7 @@
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
 #include "src/config/ConfigComponents.h"
+#include "src/shooting/ShootingComponents.h"
 #include "src/ui/UIComponents.h"
 
 namespace ZemraGame {
@@ -45,6 +47,8 @@ GameRuntime::~GameRuntime() {
 }
 
 bool GameRuntime::Start(std::string& error) {
+    // Physics, ray casts and the aim work in world units of 100 canvas units.
+    engine::DesignSpace::SetWorldPerDesign(0.01f);
     assets_ = FindAssetsFolder();
     auto& content = engine::ContentSystem::Instance();
     content.SetRoot(assets_);
@@ -68,6 +72,7 @@ bool GameRuntime::Start(std::string& error) {
     RegisterConfigComponents();
     RegisterUIComponents();
     RegisterAppComponents();
+    Games::RegisterShootingComponents();
 
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) {
         error = "cannot write the trace file " + options_.traceFile;

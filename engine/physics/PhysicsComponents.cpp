@@ -1,0 +1,35 @@
+#include "engine/physics/PhysicsComponents.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void RegisterPhysicsComponents() {
+    auto& r = ComponentRegistry::Instance();
+    if (r.Has("CircleCollider2D")) return;
+    r.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const nlohmann::json& j) {
+        float radius = c.radius();
+        bool trigger = c.isTrigger();
+        fields::Read(j, "radius", radius);
+        fields::Read(j, "isTrigger", trigger);
+        c.SetRadius(radius);
+        c.SetIsTrigger(trigger);
+    });
+    r.Register<Rigidbody2D>("Rigidbody2D", [](Rigidbody2D& b, const nlohmann::json& j) {
+        static constexpr std::array<const char*, 3> kTypes = {"Dynamic", "Kinematic", "Static"};
+        auto type = b.bodyType();
+        float gravity = b.gravityScale();
+        fields::ReadEnum(j, "bodyType", kTypes, type);
+        fields::Read(j, "gravityScale", gravity);
+        b.SetBodyType(type);
+        b.SetGravityScale(gravity);
+    });
+}
+
+}  // namespace engine

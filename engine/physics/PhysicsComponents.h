@@ -1,0 +1,9 @@
+#pragma once
+// Lets templates name the physics components:
+//   {"type": "CircleCollider2D", "radius": 48.5, "isTrigger": true}
+//   {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0}
+namespace engine {
+
+void RegisterPhysicsComponents();
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "src/shooting/RainBowBubble.h"
+
+namespace ZemraGame::Games {
+
+void RainBowBubble::BoomBubble(BubbleBaseType /*shootID*/, bool /*isShowEffect*/) {
+    if (!isInPoo) InPool(0.f);
+}
+
+void RainBowBubble::InPool(float delayTime) {
+    boomSeq.Kill();
+    ShootToolBubble::InPool(delayTime);
+}
+
+}  // namespace ZemraGame::Games

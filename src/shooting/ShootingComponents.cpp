@@ -1,0 +1,92 @@
+#include "src/shooting/ShootingComponents.h"
+
+#include <array>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "src/shooting/BlackHole.h"
+#include "src/shooting/BlackHoleBoom.h"
+#include "src/shooting/BombBubble.h"
+#include "src/shooting/BubbleBoom.h"
+#include "src/shooting/BubbleBoomEvent.h"
+#include "src/shooting/BubbleLock.h"
+#include "src/shooting/BubbleTrail.h"
+#include "src/shooting/DiamondBubble.h"
+#include "src/shooting/FireWorkBoom.h"
+#include "src/shooting/MaterialBoom.h"
+#include "src/shooting/RainBowBubble.h"
+#include "src/shooting/RocketBubble.h"
+#include "src/shooting/SnipeBoom.h"
+#include "src/shooting/SnipeBubble.h"
+#include "src/shooting/SnipeSpreadEffect.h"
+#include "src/shooting/ThunderBubble.h"
+#include "src/shooting/WallColliderAudio.h"
+#include "src/ui/PoolManager.h"
+
+namespace ZemraGame::Games {
+
+namespace {
+
+using nlohmann::json;
+
+void ReadPiece(Bubble& b, const json& j) {
+    b.paths.Read(j);
+    engine::fields::Read(j, "normalCircleRadies", b.normalCircleRadies);
+    engine::fields::Read(j, "checkCircleRadies", b.checkCircleRadies);
+    engine::fields::Read(j, "bubbleMoveSpeed", b.bubbleMoveSpeed);
+}
+
+template <class T>
+void RegisterPiece(engine::ComponentRegistry& r, const char* name) {
+    r.Register<T>(name, [](T& b, const json& j) { ReadPiece(b, j); });
+}
+
+template <class T>
+void RegisterWithPaths(engine::ComponentRegistry& r, const char* name) {
+    r.Register<T>(name, [](T& c, const json& j) { c.paths.Read(j); });
+}
+
+void ReadPoolManager(PoolManager& m, const json& j) {
+    for (std::string_view name : PoolManager::kPoolNames) {
+        auto it = j.find(name);
+        if (it != j.end() && it->is_string()) m.pendingPaths[std::string(name)] = it->get<std::string>();
+    }
+    if (auto pools = j.find("pools"); pools != j.end() && pools->is_object())
+        for (auto it = pools->begin(); it != pools->end(); ++it)
+            if (it->is_object()) m.pendingPools[it.key()] = *it;
+}
+
+}  // namespace
+
+void RegisterShootingComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    if (r.Has("Bubble")) return;
+    engine::RegisterPhysicsComponents();
+    RegisterPiece<Bubble>(r, "Bubble");
+    RegisterPiece<BlackHole>(r, "BlackHole");
+    RegisterPiece<DiamondBubble>(r, "DiamondBubble");
+    RegisterPiece<SnipeBubble>(r, "SnipeBubble");
+    RegisterPiece<BombBubble>(r, "BombBubble");
+    RegisterPiece<ThunderBubble>(r, "ThunderBubble");
+    RegisterPiece<RainBowBubble>(r, "RainBowBubble");
+    RegisterPiece<RocketBubble>(r, "RocketBubble");
+    RegisterWithPaths<BubbleLock>(r, "BubbleLock");
+    RegisterWithPaths<BubbleBoom>(r, "BubbleBoom");
+    RegisterWithPaths<BlackHoleBoom>(r, "BlackHoleBoom");
+    RegisterWithPaths<MaterialBoom>(r, "MaterialBoom");
+    RegisterWithPaths<SnipeBoom>(r, "SnipeBoom");
+    RegisterWithPaths<SnipeSpreadEffect>(r, "SnipeSpreadEffect");
+    RegisterWithPaths<FireWorkBoom>(r, "FireWorkBoom");
+    RegisterWithPaths<BubbleTrail>(r, "BubbleTrail");
+    r.Register<BubbleBoomEvent>("BubbleBoomEvent");
+    r.Register<WallColliderAudio>("WallColliderAudio");
+    r.Register<PoolManager>("PoolManager", ReadPoolManager);
+}
+
+}  // namespace ZemraGame::Games
