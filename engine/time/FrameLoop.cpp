@@ -55,6 +55,7 @@ void FrameLoop::RunFrame(float unscaledDt) {
 int FrameLoop::Run(const RunOptions& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto deadline = last;
     long frames = 0;
     double elapsed = 0.0;
     while (!quit_.load()) {
@@ -64,10 +65,16 @@ int FrameLoop::Run(const RunOptions& options) {
         if (!options.simulatedClock) {
             int fps = Time::targetFrameRate();
             if (fps > 0) {
-                // Sleep away the rest of the frame so an idle game does not spin a core.
-                auto frameTime = std::chrono::duration<double>(1.0 / fps);
-                auto next = last + std::chrono::duration_cast<Clock::duration>(frameTime);
-                if (Clock::now() < next) std::this_thread::sleep_until(next);
+                // Sleep away the rest of the frame so an idle game does not spin a core. Deadlines
+                // advance by whole frames, so sleeping a little long never lowers the rate.
+                const auto frameTime =
+                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+                deadline += frameTime;
+                const auto now = Clock::now();
+                if (now < deadline)
+                    std::this_thread::sleep_until(deadline);
+                else if (now - deadline > frameTime)
+                    deadline = now;  // fell behind: start over rather than rush to catch up
             }
             auto now = Clock::now();
             dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()),
