@@ -35,6 +35,7 @@
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
 #include "src/config/ConfigComponents.h"
+#include "src/screens/ScreensComponents.h"
 #include "src/shooting/ShootingComponents.h"
 #include "src/ui/UIComponents.h"
 
@@ -73,6 +74,7 @@ bool GameRuntime::Start(std::string& error) {
     RegisterUIComponents();
     RegisterAppComponents();
     Games::RegisterShootingComponents();
+    RegisterScreensComponents();
 
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) {
         error = "cannot write the trace file " + options_.traceFile;
