@@ -1,0 +1,141 @@
+#include "src/shooting/BubbleGame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/Random.h"
+#include "src/app/GameManager.h"
+#include "src/board/BaseBubble.h"
+#include "src/board/BubbleRule.h"
+#include "src/board/BubbleUtils.h"
+#include "src/save/PlayerDataAsset.h"
+#include "src/ui/ExtensionTool.h"
+
+namespace ZemraGame::Games {
+
+void BubbleGame::Init(engine::RectTransform* bubbleParents, engine::RectTransform* effectParents,
+                      engine::RectTransform* fallingParents, engine::RectTransform* trans_FireworkEffect,
+                      IGameHud* hud, std::function<void()> OnFlashUI,
+                      std::function<engine::Vector2(engine::Vector2)> toBubblePos,
+                      std::function<std::shared_ptr<const engine::Sprite>(BubbleBaseType)> GetBubbleSprite,
+                      std::function<void()> onGameOver) {
+    factory = std::make_unique<BubbleGameFactory>(this, bubbleParents, effectParents, trans_FireworkEffect);
+    ani = std::make_unique<BubbleAni>(fallingParents);
+    uiGroup = hud;
+    onFlashContent = std::move(OnFlashUI);
+    wordldPosToBubblePos = std::move(toBubblePos);
+    getBubbleSprite = std::move(GetBubbleSprite);
+    onGanmeOver = std::move(onGameOver);
+}
+
+std::shared_ptr<const engine::Sprite> BubbleGame::GetSprite(BubbleBaseType type) {
+    return getBubbleSprite ? getBubbleSprite(type) : nullptr;
+}
+
+void BubbleGame::FlashUIWIndow() {
+    if (onFlashContent) onFlashContent();
+}
+
+engine::Vector2 BubbleGame::WordldPosToBubblePos(engine::Vector2 worldPos) {
+    return wordldPosToBubblePos ? wordldPosToBubblePos(worldPos) : worldPos;
+}
+
+Bubble* BubbleGame::GetNewBubble(BubbleBaseType id, engine::RectTransform* parents) {
+    return factory ? factory->GetShootBubble(id, parents) : nullptr;
+}
+
+std::vector<BubbleBaseType> BubbleGame::GetBubbleContainsColor() const {
+    std::vector<BubbleBaseType> colors;
+    const int32_t n = level.GetNowRows();
+    const int32_t first = std::clamp(n - BubbleRule::BUBBLESHOWLINE, 0, n);
+    for (int32_t row = first; row < n; ++row) {
+        for (int32_t column = 0; column < BubbleLevelInfo::RowSize(row); ++column) {
+            const BaseBubble* b = level.GetTileBubble(row, column);
+            if (b == nullptr || !BubbleUtils::IsColor(b->bubbleBaseType1)) continue;
+            if (std::find(colors.begin(), colors.end(), b->bubbleBaseType1) == colors.end())
+                colors.push_back(b->bubbleBaseType1);
+        }
+    }
+    return colors;
+}
+
+BubbleBaseType BubbleGame::GetRanBubbleShootID() {
+    const std::vector<BubbleBaseType> colors = GetBubbleContainsColor();
+    if (colors.empty()) return BubbleBaseType::Red;
+
+    std::vector<BubbleBaseType> pool;
+    for (BubbleBaseType color : colors) {
+        pool.insert(pool.end(), 100, color);
+        shootPowerDic.try_emplace(static_cast<int32_t>(color), 0);
+    }
+    // A colour present but not picked for a while grows heavier with each draw.
+    for (BubbleBaseType color : colors) {
+        int32_t& power = shootPowerDic[static_cast<int32_t>(color)];
+        if (power >= 2) pool.insert(pool.end(), static_cast<size_t>(power - 1) * 100, color);
+        ++power;
+    }
+    VexoTool::Utils::ExtensionTool::ShuffleList(pool);
+    const BubbleBaseType picked =
+        pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+    shootPowerDic[static_cast<int32_t>(picked)] = 0;
+    return picked;
+}
+
+void BubbleGame::FallingBubble(const std::vector<BaseBubble*>& bubbles) {
+    if (ShowUIEffect(true, static_cast<int32_t>(bubbles.size())) && !isFreeBomb) {
+        isFreeBomb = true;
+        if (uiGroup) uiGroup->SetBombProgress(1.f);
+    }
+    if (ani) ani->RigdbodyFalling(bubbles);
+}
+
+bool BubbleGame::ShowUIEffect(bool isFalling, int32_t count) {
+    const int32_t playLevel = NowPlayLevel();
+    if (count >= BubbleRule::GETBOMBCOUNT && isFalling && playLevel >= BubbleRule::BOMBLOCKLEVEL) {
+        if (uiGroup) uiGroup->AddGetToolEffect(true);
+        return true;
+    }
+    if (count >= BubbleRule::GETROCKETCOUNT && !isFalling && playLevel >= BubbleRule::ROCKETLOCKLEVEL) {
+        isFreeRocket = true;
+        if (uiGroup) uiGroup->AddGetToolEffect(false);
+        return true;
+    }
+    return false;
+}
+
+bool BubbleGame::CheckIsGameOver() {
+    const int32_t count = level.GetBubbleCount(true);
+    if (uiGroup) uiGroup->FlashBubbleReduce(count);
+    if (count != 0) return false;
+    isGameOver = true;
+    return true;
+}
+
+void BubbleGame::GameOver() {
+    if (onGanmeOver) onGanmeOver();
+}
+
+void BubbleGame::GameEndClearBubble() {
+    std::vector<BaseBubble*> left;
+    const int32_t rows = GetNowRows();
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t column = 0; column < BubbleLevelInfo::RowSize(row); ++column) {
+            if (BaseBubble* b = level.GetTileBubble(row, column)) {
+                level.SetBubble(row, column, nullptr);
+                left.push_back(b);
+            }
+        }
+    }
+    if (uiGroup) uiGroup->AddScore(BubbleRule::GetFallingBubbleScore(static_cast<int32_t>(left.size())));
+    if (ani) ani->RigdbodyFalling(left);
+}
+
+int32_t BubbleGame::NowPlayLevel() const {
+    if (playerData != nullptr) return playerData->nowPlayLevel;
+    GameManager* gm = GameManager::Instance();
+    DataManager* data = gm != nullptr ? gm->GetDataManager() : nullptr;
+    const PlayerDataAsset* player = data != nullptr ? data->GetSaveDataAsset<PlayerDataAsset>() : nullptr;
+    return player != nullptr ? player->nowPlayLevel : 1;
+}
+
+}  // namespace ZemraGame::Games
