@@ -26,6 +26,13 @@ bool AudioSource::CanPlay() const {
     return gameObject() == nullptr || isActiveAndEnabled();
 }
 
+void AudioSource::ForgetVoicesOfAnOldDevice(const AudioDevice& device) {
+    if (device.generation() == generation_) return;
+    voice_ = kNoVoice;
+    oneShots_.clear();
+    generation_ = device.generation();
+}
+
 AudioBackend* AudioSource::OurBackend() const {
     auto& device = AudioDevice::Instance();
     AudioBackend& backend = device.backend();
@@ -68,11 +75,7 @@ void AudioSource::Play() {
     if (!clip_ || !CanPlay()) return;
     auto& device = AudioDevice::Instance();
     AudioBackend& backend = device.backend();
-    if (device.generation() != generation_) {
-        voice_ = kNoVoice;
-        oneShots_.clear();
-        generation_ = device.generation();
-    }
+    ForgetVoicesOfAnOldDevice(device);
     if (voice_ != kNoVoice) backend.Stop(voice_);
     voice_ = backend.Start(clip_, loop_, Effective(1.f), VoiceKind::Dedicated);
     paused_ = false;
@@ -122,11 +125,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     if (!clip || !CanPlay()) return;
     auto& device = AudioDevice::Instance();
     AudioBackend& backend = device.backend();
-    if (device.generation() != generation_) {
-        voice_ = kNoVoice;
-        oneShots_.clear();
-        generation_ = device.generation();
-    }
+    ForgetVoicesOfAnOldDevice(device);
     Prune();
     const float scale = std::max(0.f, volumeScale);
     const VoiceId voice = backend.Start(clip, false, std::min(1.f, Effective(scale)), VoiceKind::Effect);

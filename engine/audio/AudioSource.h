@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class AudioDevice;
+
 class AudioSource : public Cloneable<AudioSource> {
 public:
     AudioSource() = default;
@@ -60,6 +62,8 @@ private:
     bool CanPlay() const;
     // Backend of our voices, or null once the device changed under them.
     AudioBackend* OurBackend() const;
+    // Voice ids of a replaced device mean nothing to the new one.
+    void ForgetVoicesOfAnOldDevice(const AudioDevice& device);
     float Effective(float scale) const { return mute_ ? 0.f : volume_ * scale; }
     void Prune() const;
 

@@ -577,6 +577,16 @@ bool PhysicsWorld::Accepts(const Collider2D& c, uint32_t layerMask) const {
     return c.rt_.fixture != nullptr && c.rt_.fixture->GetBody()->IsEnabled();
 }
 
+const std::vector<b2Fixture*>& PhysicsWorld::FixturesNear(b2Vec2 center, float halfSize) {
+    b2AABB box;
+    box.lowerBound = center - b2Vec2(halfSize, halfSize);
+    box.upperBound = center + b2Vec2(halfSize, halfSize);
+    candidates_.clear();
+    CollectOverlaps collect(candidates_);
+    world_->QueryAABB(&collect, box);
+    return candidates_;
+}
+
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     RaycastHit2D result;
     Vector2 dir = direction.Normalized();
@@ -587,13 +597,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     Vector2 point, normal;
     float at = 0.f;
     if (queriesStartInColliders_) {
-        b2AABB box;
-        box.lowerBound = ToB2(origin) - b2Vec2(kInsideMargin, kInsideMargin);
-        box.upperBound = ToB2(origin) + b2Vec2(kInsideMargin, kInsideMargin);
-        candidates_.clear();
-        CollectOverlaps collect(candidates_);
-        world_->QueryAABB(&collect, box);
-        for (b2Fixture* f : candidates_) {
+        for (b2Fixture* f : FixturesNear(ToB2(origin), kInsideMargin)) {
             Collider2D* c = LayerContactFilter::ColliderOf(f);
             if (c == nullptr || !Accepts(*c, layerMask)) continue;
             if (!shapetests::ContainsPoint(*f, ToB2(origin), kInsideMargin)) continue;
@@ -646,13 +650,7 @@ int PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask
     results.clear();
     if (!(radius >= 0.f)) return 0;
     if (autoSyncTransforms_) SyncTransforms();
-    b2AABB box;
-    box.lowerBound = ToB2(center) - b2Vec2(radius, radius);
-    box.upperBound = ToB2(center) + b2Vec2(radius, radius);
-    candidates_.clear();
-    CollectOverlaps collect(candidates_);
-    world_->QueryAABB(&collect, box);
-    for (b2Fixture* f : candidates_) {
+    for (b2Fixture* f : FixturesNear(ToB2(center), radius)) {
         Collider2D* c = LayerContactFilter::ColliderOf(f);
         if (c == nullptr || !Accepts(*c, layerMask)) continue;
         if (shapetests::OverlapCircle(*f, ToB2(center), radius)) results.push_back(c);

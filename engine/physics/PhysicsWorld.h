@@ -28,6 +28,7 @@
 class b2Body;
 class b2Fixture;
 class b2World;
+struct b2Vec2;
 
 namespace engine {
 
@@ -128,6 +129,9 @@ private:
     std::vector<TriggerNotice> notices_;
     std::vector<std::shared_ptr<Component>> receivers_;
     std::vector<Collider2D*> riders_;
+    // Fixtures whose boxes touch the square of half size `halfSize` around `center` (reuses
+    // one buffer, so no query allocates).
+    const std::vector<b2Fixture*>& FixturesNear(b2Vec2 center, float halfSize);
     std::vector<b2Fixture*> candidates_;
     uint32_t nextColliderId_ = 1;
     bool busy_ = false;  // inside Step; a trigger handler cannot step again
