@@ -9,17 +9,20 @@
 #include "src/board/BubbleRule.h"
 #include "src/board/BubbleUtils.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/shooting/IToolBar.h"
+#include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/ExtensionTool.h"
 
 namespace ZemraGame::Games {
 
 void BubbleGame::Init(engine::RectTransform* bubbleParents, engine::RectTransform* effectParents,
                       engine::RectTransform* fallingParents, engine::RectTransform* trans_FireworkEffect,
-                      IGameHud* hud, std::function<void()> OnFlashUI,
+                      IGameHud* hud, ZozeroDederizOzavizizazAV* shooterUI, std::function<void()> OnFlashUI,
                       std::function<engine::Vector2(engine::Vector2)> toBubblePos,
                       std::function<std::shared_ptr<const engine::Sprite>(BubbleBaseType)> GetBubbleSprite,
                       std::function<void()> onGameOver) {
     factory = std::make_unique<BubbleGameFactory>(this, bubbleParents, effectParents, trans_FireworkEffect);
+    shooter = std::make_unique<ZududaRirazev>(this, shooterUI);
     ani = std::make_unique<BubbleAni>(fallingParents);
     uiGroup = hud;
     onFlashContent = std::move(OnFlashUI);
@@ -27,6 +30,8 @@ void BubbleGame::Init(engine::RectTransform* bubbleParents, engine::RectTransfor
     getBubbleSprite = std::move(GetBubbleSprite);
     onGanmeOver = std::move(onGameOver);
 }
+
+void BubbleGame::LevelStart(const BubbleLevelCFG&, int32_t) {}
 
 std::shared_ptr<const engine::Sprite> BubbleGame::GetSprite(BubbleBaseType type) {
     return getBubbleSprite ? getBubbleSprite(type) : nullptr;
@@ -84,7 +89,7 @@ BubbleBaseType BubbleGame::GetRanBubbleShootID() {
 void BubbleGame::FallingBubble(const std::vector<BaseBubble*>& bubbles) {
     if (ShowUIEffect(true, static_cast<int32_t>(bubbles.size())) && !isFreeBomb) {
         isFreeBomb = true;
-        if (uiGroup) uiGroup->SetBombProgress(1.f);
+        if (shooter && shooter->ui && shooter->ui->toolController) shooter->ui->toolController->SetBombProgress(1.f);
     }
     if (ani) ani->RigdbodyFalling(bubbles);
 }

@@ -20,6 +20,7 @@
 #include "src/shooting/IBubbleGame.h"
 #include "src/shooting/IGameHud.h"
 #include "src/shooting/IShotTurn.h"
+#include "src/shooting/ZududaRirazev.h"
 
 namespace ZemraGame {
 struct PlayerDataAsset;
@@ -29,12 +30,13 @@ namespace ZemraGame::Games {
 
 class BaseBubble;
 class Bubble;
+class ZozeroDederizOzavizizazAV;
 
 class BubbleGame : public IBubbleGame {
 public:
     BubbleLevelInfo level;
     std::unique_ptr<BubbleGameFactory> factory;
-    std::unique_ptr<IShotTurn> shooter;
+    std::unique_ptr<ZududaRirazev> shooter;
     IGameHud* uiGroup = nullptr;
     std::unique_ptr<BubbleAni> ani;
     std::function<void()> onFlashContent;
@@ -53,14 +55,19 @@ public:
     // The record whose level gates the free tools; the save data's player when none.
     PlayerDataAsset* playerData = nullptr;
 
-    // Builds the factory and the animator on the screen's containers and keeps the display and
-    // the callbacks. Once per game screen.
+    // Builds the factory, the turn controller on the aiming controller `shooterUI` and the
+    // animator on the screen's containers, and keeps the display and the callbacks. Once per
+    // game screen.
     void Init(engine::RectTransform* bubbleParents, engine::RectTransform* effectParents,
               engine::RectTransform* fallingParents, engine::RectTransform* trans_FireworkEffect,
-              IGameHud* uiGroup, std::function<void()> OnFlashUI,
+              IGameHud* uiGroup, ZozeroDederizOzavizizazAV* shooterUI, std::function<void()> OnFlashUI,
               std::function<engine::Vector2(engine::Vector2)> wordldPosToBubblePos,
               std::function<std::shared_ptr<const engine::Sprite>(BubbleBaseType)> GetBubbleSprite,
               std::function<void()> onGameOver);
+
+    // Starts level `nowRealGameID` with record `nowCFG`: board, launcher and shot budget; input
+    // stays blocked until the game screen has shown the board.
+    void LevelStart(const BubbleLevelCFG& nowCFG, int32_t nowRealGameID);
 
     std::shared_ptr<const engine::Sprite> GetSprite(BubbleBaseType type) override;
     // Scrolls the board to its last row.

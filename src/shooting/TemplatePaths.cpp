@@ -13,8 +13,16 @@ void TemplatePaths::Read(const nlohmann::json& entry) {
 engine::GameObject* TemplatePaths::Object(const engine::Component& owner, std::string_view field) const {
     auto it = paths_.find(field);
     if (it == paths_.end() || owner.gameObject() == nullptr) return nullptr;
-    if (it->second == ".") return owner.gameObject();
-    return owner.gameObject()->Find(it->second);
+    // Leading "../" steps reach the owner's siblings and the rest of its screen.
+    engine::GameObject* from = owner.gameObject();
+    std::string_view path = it->second;
+    while (path.starts_with("../") && from != nullptr) {
+        from = from->parent();
+        path.remove_prefix(3);
+    }
+    if (from == nullptr) return nullptr;
+    if (path == "." || path == "..") return path == "." ? from : from->parent();
+    return from->Find(path);
 }
 
 }  // namespace ZemraGame::Games

@@ -17,7 +17,8 @@ public:
     // Keeps every text field of the entry but "type".
     void Read(const nlohmann::json& entry);
     void Set(std::string field, std::string path) { paths_[std::move(field)] = std::move(path); }
-    // The object at the field's path below `owner`'s object; none when unnamed or missing.
+    // The object at the field's path from `owner`'s object ("../" climbs to its parent); none
+    // when unnamed or missing.
     engine::GameObject* Object(const engine::Component& owner, std::string_view field) const;
     template <class T>
     T* Get(const engine::Component& owner, std::string_view field) const {

@@ -9,6 +9,8 @@
 #include "src/shooting/BombBubble.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleGame.h"
+#include "src/shooting/IToolBar.h"
+#include "src/shooting/ZozeroDederizOzavizizazAV.h"
 
 using namespace shootingtest;
 
@@ -20,21 +22,30 @@ struct RecordingHud : IGameHud {
     std::vector<bool> toolEffects;  // true: bomb
     std::vector<int32_t> reduce;
     std::vector<int32_t> scores;
-    std::vector<float> bombProgress;
     void AddBallCount(int32_t) override {}
     void AddGetToolEffect(bool isBomb) override { toolEffects.push_back(isBomb); }
     void FlashBubbleReduce(int32_t count) override { reduce.push_back(count); }
     void AddScore(int32_t score) override { scores.push_back(score); }
+};
+
+struct RecordingToolBar : IToolBar {
+    std::vector<float> bombProgress;
+    void Init(std::function<void(ZemraGame::ToolType)>) override {}
+    void NewGameInit(int32_t) override {}
+    void FlashUI() override {}
     void SetBombProgress(float progress) override { bombProgress.push_back(progress); }
+    void SetRocketProgress(float) override {}
 };
 
 class BubbleGameTest : public ShootingFixture {
 protected:
     void SetUp() override {
         ShootingFixture::SetUp();
+        aim = engine::GameObject::Create("Aim")->AddComponent<ZozeroDederizOzavizizazAV>();
+        aim->toolController = &tools;
         bg.Init(
             &boardObj->transform(), &effects->transform(), &falling->transform(), &fireworks->transform(),
-            &hud, nullptr, nullptr, [this](T type) { return game.sprites.GetSprite(type); }, nullptr);
+            &hud, aim, nullptr, nullptr, [this](T type) { return game.sprites.GetSprite(type); }, nullptr);
         bg.playerData = &player;
         BubbleLevelCFG cfg;
         cfg.bubbleData.assign(44 * 12, 0);
@@ -59,6 +70,8 @@ protected:
     }
 
     RecordingHud hud;
+    RecordingToolBar tools;
+    ZozeroDederizOzavizizazAV* aim = nullptr;
     ZemraGame::PlayerDataAsset player;
     BubbleGame bg;
 };
@@ -207,17 +220,17 @@ TEST_F(BubbleGameTest, FallOfNineGrantsOneFreeBombAndAlwaysDrops) {
     std::vector<BaseBubble*> eight = Loose(8);
     bg.FallingBubble(eight);
     EXPECT_FALSE(bg.isFreeBomb);
-    EXPECT_TRUE(hud.bombProgress.empty());
+    EXPECT_TRUE(tools.bombProgress.empty());
     for (BaseBubble* b : eight)
         EXPECT_EQ(b->gameObject()->parent(), falling);
 
     bg.FallingBubble(Loose(9));
     EXPECT_TRUE(bg.isFreeBomb);
-    EXPECT_EQ(hud.bombProgress, std::vector<float>{1.f});
+    EXPECT_EQ(tools.bombProgress, std::vector<float>{1.f});
     // Already held: the grant shows again but nothing else changes.
     bg.FallingBubble(Loose(9));
     EXPECT_EQ(hud.toolEffects, (std::vector<bool>{true, true}));
-    EXPECT_EQ(hud.bombProgress.size(), 1u);
+    EXPECT_EQ(tools.bombProgress.size(), 1u);
 
     player.nowPlayLevel = 1;
     bg.isFreeBomb = false;
