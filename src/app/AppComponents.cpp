@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
 #include "src/app/GameManager.h"
+#include "src/app/GameScene.h"
 
 namespace ZemraGame {
 
@@ -17,6 +18,7 @@ void RegisterAppComponents() {
         engine::fields::ReadEnum(j, "channel", std::array{"Google", "IOS"}, gm.channel);
         engine::fields::ReadEnum(j, "buildType", std::array{"Debug", "Release"}, gm.buildType);
     });
+    r.Register<GameScene>("GameScene", [](GameScene&, const nlohmann::json&) {});
 }
 
 }  // namespace ZemraGame

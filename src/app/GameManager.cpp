@@ -5,6 +5,9 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Routine.h"
 #include "src/config/LocalizationFallback.h"
+#include "src/config/SmallGameCFGDataAsset.h"
+#include "src/save/PlayerDataAsset.h"
+#include "src/ui/UIManager.h"
 
 namespace ZemraGame {
 
@@ -94,6 +97,30 @@ void GameManager::BubbleDisAppearVirbrator() {
     VirBrator(int64_t{15});
     // Owned by this component: the gate's flag lives exactly as long as the routine may run.
     engine::StartRoutine(this, ReopenGate(&isBubbleShowBirbrator));
+}
+
+void GameManager::OpenNormalBubbleGame() {
+    const PlayerDataAsset* player = dataMgr ? dataMgr->GetSaveDataAsset<PlayerDataAsset>() : nullptr;
+    OpenLevel(player != nullptr ? player->nowPlayLevel : 1);
+}
+
+void GameManager::OpenGame(int32_t index) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShakeEffect(0.08f, 0.15f);
+    OpenLevel(index);
+}
+
+bool GameManager::OpenLevel(int32_t index) {
+    const auto* levels = GetCFG<SmallGameCFGDataAsset>();
+    const Games::BubbleLevelCFG* cfg = levels != nullptr ? levels->GetBubbleLevelCFG(index) : nullptr;
+    UIManager* ui = UIManager::Instance();
+    WindowBase* screen = ui != nullptr ? ui->GetRedaruRevodidUvevad() : nullptr;
+    if (cfg == nullptr || screen == nullptr) {
+        engine::Log::Error("cannot open level " + std::to_string(index) +
+                           (cfg == nullptr ? ": no level record" : ": no game screen"));
+        return false;
+    }
+    screen->OpenWindow({*cfg, index});
+    return true;
 }
 
 }  // namespace ZemraGame

@@ -70,6 +70,15 @@ public:
     // At most one 15 ms pulse per 20 ms however many bubbles pop.
     void BubbleDisAppearVirbrator();
 
+    // Opens the player's current level on the game screen.
+    void OpenNormalBubbleGame();
+    // Flashes the screen, then opens level `index`.
+    void OpenGame(int32_t index);
+    // Opens level `index` on the game screen; false (logged) when the level or the screen is missing.
+    bool OpenLevel(int32_t index);
+    // --level N: the game scene opens this level instead of the player's current one.
+    std::optional<int32_t> playTestLevel;
+
     static std::string ChannelName(Channel c) { return c == Channel::Google ? "Google" : "IOS"; }
     static std::string BuildTypeName(BuildType b) { return b == BuildType::Debug ? "Debug" : "Release"; }
 

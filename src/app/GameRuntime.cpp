@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Scene.h"
+#include "engine/native/DesktopDeviceTool.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -32,6 +33,7 @@
 #include "src/app/AppComponents.h"
 #include "src/app/AssetsFolder.h"
 #include "src/app/Gallery.h"
+#include "src/app/GameStart.h"
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
 #include "src/config/ConfigComponents.h"
@@ -60,6 +62,8 @@ bool GameRuntime::Start(std::string& error) {
     engine::AudioDevice::Instance().Init(!windowed_);
     engine::AudioDevice::Instance().clips().AddSearchFolder(assets_ / "audio");
 
+    // The desktop stand-ins of the device's native components, reached by class name.
+    engine::DesktopDeviceTool::Register();
     engine::EventSystem::Instance().Install();
     engine::TweenManager::Instance().AttachToFrameLoop();
     engine::PhysicsWorld::Instance().AttachToFrameLoop();
@@ -84,11 +88,11 @@ bool GameRuntime::Start(std::string& error) {
     bool ok = true;
     StartScript(error, ok);
     if (!ok) return false;
-    // The game's own screens arrive with their own work; until then every run shows the gallery
-    // of pieces, effects and widgets.
-    if (!options_.gallery) engine::Log::Debug("no game screens yet: showing the gallery");
-    BuildGallery(assets_ / "prefabs");
-    return true;
+    if (options_.gallery) {
+        BuildGallery(assets_ / "prefabs");
+        return true;
+    }
+    return GameStart::Run(options_.level, error);
 }
 
 void GameRuntime::OpenRenderer() {

@@ -104,6 +104,8 @@ WindowBase* UIManager::Request(const std::string& path) {
             engine::GameObject::Destroy(copy);
             return nullptr;
         }
+        // Named after its template, so logs and traces say which window it is.
+        copy->SetName(path);
         copy->SetActive(true);
         SetWindowLayer(copy->transform(), *window);
         windows_[path] = window;

@@ -1,5 +1,6 @@
 #include "src/ui/WindowBase.h"
 
+#include "engine/time/Trace.h"
 #include "src/app/GameManager.h"
 #include "src/ui/ExtensionTool.h"
 
@@ -9,6 +10,11 @@ namespace {
 
 void Sound(int32_t id) {
     if (GameManager* gm = GameManager::Instance()) gm->PlayAudio(id);
+}
+
+void TraceWindow(const char* event, const engine::GameObject* window) {
+    if (engine::Trace::enabled() && window != nullptr)
+        engine::Trace::Event(event, {{"name", window->name()}});
 }
 
 }  // namespace
@@ -35,18 +41,21 @@ void WindowBase::OnCloned(const engine::CloneMap& map) {
 void WindowBase::OpenWindow(ValueList) {
     VexoTool::Utils::ExtensionTool::Show(_mainObj);
     VexoTool::Utils::ExtensionTool::Show(_maskObj);
+    TraceWindow("window_open", gameObject());
     if (isShowAudio) Sound(18);
 }
 
 void WindowBase::CloseWindow() {
     VexoTool::Utils::ExtensionTool::Hide(_mainObj);
     VexoTool::Utils::ExtensionTool::Hide(_maskObj);
+    TraceWindow("window_close", gameObject());
     if (isShowAudio) Sound(19);
 }
 
 void WindowBase::ClsoeWindowMute() {
     VexoTool::Utils::ExtensionTool::Hide(_mainObj);
     VexoTool::Utils::ExtensionTool::Hide(_maskObj);
+    TraceWindow("window_close", gameObject());
 }
 
 bool WindowBase::IsOpen() const {
