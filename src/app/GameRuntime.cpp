@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Scene.h"
@@ -26,20 +25,14 @@
 #include "engine/time/Trace.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicComponents.h"
-#include "engine/ui/InputComponents.h"
 #include "engine/ui/SdlInputSource.h"
 #include "engine/ui/UIDrawer.h"
-#include "src/app/AppComponents.h"
 #include "src/app/AssetsFolder.h"
 #include "src/app/Gallery.h"
+#include "src/app/GameComponents.h"
 #include "src/app/GameStart.h"
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
-#include "src/config/ConfigComponents.h"
-#include "src/screens/ScreensComponents.h"
-#include "src/shooting/ShootingComponents.h"
-#include "src/ui/UIComponents.h"
 
 namespace ZemraGame {
 
@@ -71,14 +64,7 @@ bool GameRuntime::Start(std::string& error) {
     if (windowed_) loop.AddHook(engine::FrameStage::Input, [this] { PumpWindowEvents(); });
     loop.AddHook(engine::FrameStage::Render, [this] { RenderStage(); });
 
-    engine::RegisterGraphicComponents();
-    engine::RegisterInputComponents();
-    engine::RegisterAnimComponents();
-    RegisterConfigComponents();
-    RegisterUIComponents();
-    RegisterAppComponents();
-    Games::RegisterShootingComponents();
-    RegisterScreensComponents();
+    RegisterGameComponents();
 
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) {
         error = "cannot write the trace file " + options_.traceFile;
