@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -19,6 +20,14 @@ void RegisterPhysicsComponents() {
         fields::Read(j, "radius", radius);
         fields::Read(j, "isTrigger", trigger);
         c.SetRadius(radius);
+        c.SetIsTrigger(trigger);
+    });
+    r.Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, const nlohmann::json& j) {
+        if (auto it = j.find("size"); it != j.end() && it->is_array() && it->size() == 2 &&
+                                      (*it)[0].is_number() && (*it)[1].is_number())
+            c.SetSize({(*it)[0].get<float>(), (*it)[1].get<float>()});
+        bool trigger = c.isTrigger();
+        fields::Read(j, "isTrigger", trigger);
         c.SetIsTrigger(trigger);
     });
     r.Register<Rigidbody2D>("Rigidbody2D", [](Rigidbody2D& b, const nlohmann::json& j) {

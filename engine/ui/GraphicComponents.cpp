@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,13 @@ void RegisterGraphicComponents() {
         Read(j, "sortingOrder", c.sortingOrder);
         Read(j, "overrideSorting", c.overrideSorting);
         Read(j, "sortingLayerName", c.sortingLayerName);
+    });
+    r.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const json& j) {
+        Read(j, "alpha", g.alpha);
+        g.alpha = mathf::Clamp01(g.alpha);
+        Read(j, "interactable", g.interactable);
+        Read(j, "blocksRaycasts", g.blocksRaycasts);
+        Read(j, "ignoreParentGroups", g.ignoreParentGroups);
     });
     r.Register<RectMask2D>("RectMask2D");
     r.Register<TrailGraphic>("TrailGraphic", [](TrailGraphic& t, const json& j) {

@@ -1,6 +1,7 @@
 #pragma once
 // Lets templates name the drawing components:
 //   {"type": "Canvas", "sortingOrder": 10, "overrideSorting": true, "sortingLayerName": "UI"}
+//   {"type": "CanvasGroup", "alpha": 1, "interactable": true, "blocksRaycasts": true}
 //   {"type": "Image", "sprite": "Bubble_3", "color": [1, 1, 1, 1], "raycastTarget": true,
 //    "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2, "fillClockwise": true,
 //    "fillAmount": 0.5}
