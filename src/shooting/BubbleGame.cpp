@@ -4,16 +4,23 @@
 #include <utility>
 
 #include "engine/platform/Random.h"
+#include "engine/time/Trace.h"
 #include "src/app/GameManager.h"
 #include "src/board/BaseBubble.h"
 #include "src/board/BubbleRule.h"
 #include "src/board/BubbleUtils.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/shooting/Bubble.h"
 #include "src/shooting/IToolBar.h"
+#include "src/shooting/ShootingServices.h"
 #include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/ExtensionTool.h"
 
 namespace ZemraGame::Games {
+
+namespace {
+constexpr int32_t kLevelStartAudio = 34;
+}  // namespace
 
 void BubbleGame::Init(engine::RectTransform* bubbleParents, engine::RectTransform* effectParents,
                       engine::RectTransform* fallingParents, engine::RectTransform* trans_FireworkEffect,
@@ -31,7 +38,51 @@ void BubbleGame::Init(engine::RectTransform* bubbleParents, engine::RectTransfor
     onGanmeOver = std::move(onGameOver);
 }
 
-void BubbleGame::LevelStart(const BubbleLevelCFG&, int32_t) {}
+void BubbleGame::LevelStart(const BubbleLevelCFG& nowCFG, int32_t nowRealGameID) {
+    PlayShootingAudio(kLevelStartAudio);
+    isOpenUI = false;
+    isGameOver = false;
+    isFreeRocket = false;
+    isFreeBomb = false;
+    isCanShoot = false;  // until the game screen has shown the board
+    isCanClickTool = false;
+    nowLevelRealID = nowRealGameID;
+    nowLevelCFG = nowCFG;
+    level.NewLevel(nowCFG);
+    shootPowerDic.clear();
+    PopulateBoard(nowCFG);
+    if (shooter)
+        shooter->NewGameGenerateShootBubble(nowCFG.setShootBubbleTypeID, nowCFG.setlevelShootCount,
+                                            nowLevelRealID);
+    engine::Trace::Event(
+        "level_start",
+        {{"level", nowLevelRealID}, {"levelID", nowCFG.levelID}, {"shots", nowCFG.setlevelShootCount}});
+}
+
+void BubbleGame::PopulateBoard(const BubbleLevelCFG& cfg) {
+    if (!factory) return;
+    for (int32_t row = 0; row < level.rows; ++row) {
+        for (int32_t column = 0; column < BubbleLevelInfo::RowSize(row); ++column) {
+            const int32_t s = BubbleUtils::GetBubbleStartIndex(row, column);
+            auto code = [&cfg](int32_t index) {
+                return index < static_cast<int32_t>(cfg.bubbleData.size())
+                           ? static_cast<BubbleBaseType>(cfg.bubbleData[static_cast<size_t>(index)])
+                           : BubbleBaseType::None;
+            };
+            Bubble* piece = factory->GetBubble(code(s), code(s + 1), code(s + 22), code(s + 23));
+            if (piece == nullptr) continue;
+            piece->Init();
+            level.SetBubble(row, column, piece);
+            piece->row = row;
+            piece->column = column;
+            piece->FlashRowUI();
+            // Cell centres are measured from the container's top-left corner.
+            piece->transform().anchorMin = {0.f, 1.f};
+            piece->transform().anchorMax = {0.f, 1.f};
+            piece->transform().SetAnchoredPosition(BubbleUtils::GetBubbleLocalPos(row, column).xy());
+        }
+    }
+}
 
 std::shared_ptr<const engine::Sprite> BubbleGame::GetSprite(BubbleBaseType type) {
     return getBubbleSprite ? getBubbleSprite(type) : nullptr;
@@ -89,7 +140,8 @@ BubbleBaseType BubbleGame::GetRanBubbleShootID() {
 void BubbleGame::FallingBubble(const std::vector<BaseBubble*>& bubbles) {
     if (ShowUIEffect(true, static_cast<int32_t>(bubbles.size())) && !isFreeBomb) {
         isFreeBomb = true;
-        if (shooter && shooter->ui && shooter->ui->toolController) shooter->ui->toolController->SetBombProgress(1.f);
+        if (shooter && shooter->ui && shooter->ui->toolController)
+            shooter->ui->toolController->SetBombProgress(1.f);
     }
     if (ani) ani->RigdbodyFalling(bubbles);
 }
@@ -133,6 +185,13 @@ void BubbleGame::GameEndClearBubble() {
     }
     if (uiGroup) uiGroup->AddScore(BubbleRule::GetFallingBubbleScore(static_cast<int32_t>(left.size())));
     if (ani) ani->RigdbodyFalling(left);
+}
+
+PlayerDataAsset* BubbleGame::Player() const {
+    if (playerData != nullptr) return playerData;
+    GameManager* gm = GameManager::Instance();
+    DataManager* data = gm != nullptr ? gm->GetDataManager() : nullptr;
+    return data != nullptr ? data->GetSaveDataAsset<PlayerDataAsset>() : nullptr;
 }
 
 int32_t BubbleGame::NowPlayLevel() const {

@@ -98,6 +98,9 @@ public:
     // Drops every bubble left on a won board and scores them.
     void GameEndClearBubble();
 
+    // The record whose level gates the free tools and the tips; none without save data.
+    PlayerDataAsset* Player() const;
+
     BubbleGameFactory* GetFactory() override { return factory.get(); }
     BubbleLevelInfo* GetLevel() override { return &level; }
     IShotTurn* GetShooter() override { return shooter.get(); }
@@ -105,6 +108,8 @@ public:
 
 private:
     int32_t NowPlayLevel() const;
+    // Fills the empty grid with the pieces of the layout, each at its cell centre.
+    void PopulateBoard(const BubbleLevelCFG& cfg);
 };
 
 }  // namespace ZemraGame::Games

@@ -16,6 +16,8 @@
 #include "src/shooting/BubbleBoom.h"
 #include "src/shooting/BubbleBoomEvent.h"
 #include "src/shooting/BubbleLock.h"
+#include "src/shooting/BubblePointController.h"
+#include "src/shooting/BubblePointObj.h"
 #include "src/shooting/BubbleTrail.h"
 #include "src/shooting/DiamondBubble.h"
 #include "src/shooting/FireWorkBoom.h"
@@ -27,6 +29,7 @@
 #include "src/shooting/SnipeSpreadEffect.h"
 #include "src/shooting/ThunderBubble.h"
 #include "src/shooting/WallColliderAudio.h"
+#include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/PoolManager.h"
 
 namespace ZemraGame::Games {
@@ -62,6 +65,49 @@ void ReadPoolManager(PoolManager& m, const json& j) {
             if (it->is_object()) m.pendingPools[it.key()] = *it;
 }
 
+void ReadAimController(ZozeroDederizOzavizizazAV& c, const json& j) {
+    c.paths.Read(j);
+    if (auto anchors = j.find("currentToNextPos"); anchors != j.end() && anchors->is_array()) {
+        c.pendingAnchors.clear();
+        for (const json& a : *anchors)
+            if (a.is_string()) c.pendingAnchors.push_back(a.get<std::string>());
+    }
+    engine::fields::Read(j, "currentBubbleScale", c.currentBubbleScale);
+    engine::fields::Read(j, "nextBubbleScale", c.nextBubbleScale);
+    engine::fields::Read(j, "currentToolScale", c.currentToolScale);
+}
+
+// A list of colours, each as [r, g, b] / [r, g, b, a] in 0..1 or as hex text; entries that do
+// not read are skipped.
+void ReadColorList(const json& j, const char* key, std::vector<engine::Color>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return;
+    out.clear();
+    for (const json& entry : *it) {
+        if (entry.is_string()) {
+            if (auto color = engine::fields::ParseHexColor(entry.get<std::string>())) out.push_back(*color);
+        } else if (entry.is_array() && entry.size() >= 3) {
+            engine::Color color;
+            engine::fields::ReadColor(json{{"c", entry}}, "c", color);
+            out.push_back(color);
+        }
+    }
+}
+
+void ReadPointController(BubblePointController& c, const json& j) {
+    c.paths.Read(j);
+    engine::fields::ReadColor(j, "color_RedBubble", c.color_RedBubble);
+    engine::fields::ReadColor(j, "color_YellowBubble", c.color_YellowBubble);
+    engine::fields::ReadColor(j, "color_BlueBubble", c.color_BlueBubble);
+    engine::fields::ReadColor(j, "color_GreenBubble", c.color_GreenBubble);
+    engine::fields::ReadColor(j, "color_PurpleBubble", c.color_PurpleBubble);
+    engine::fields::ReadColor(j, "color_CyanBubble", c.color_CyanBubble);
+    ReadColorList(j, "color_Bomb", c.color_Bomb);
+    ReadColorList(j, "color_Thunder", c.color_Thunder);
+    ReadColorList(j, "color_RainBow", c.color_RainBow);
+    ReadColorList(j, "color_Rocket", c.color_Rocket);
+}
+
 }  // namespace
 
 void RegisterShootingComponents() {
@@ -87,6 +133,9 @@ void RegisterShootingComponents() {
     r.Register<BubbleBoomEvent>("BubbleBoomEvent");
     r.Register<WallColliderAudio>("WallColliderAudio");
     r.Register<PoolManager>("PoolManager", ReadPoolManager);
+    r.Register<ZozeroDederizOzavizizazAV>("ZozeroDederizOzavizizazAV", ReadAimController);
+    r.Register<BubblePointController>("BubblePointController", ReadPointController);
+    RegisterWithPaths<BubblePointObj>(r, "BubblePointObj");
 }
 
 }  // namespace ZemraGame::Games

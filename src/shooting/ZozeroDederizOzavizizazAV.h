@@ -24,6 +24,7 @@
 namespace engine {
 class Button;
 class Text;
+struct RaycastHit2D;
 }  // namespace engine
 
 namespace ZemraGame::Games {
@@ -38,11 +39,11 @@ class ShootToolBubble;
 
 class ZozeroDederizOzavizizazAV : public engine::Cloneable<ZozeroDederizOzavizizazAV, UICLickHelper> {
 public:
-    static constexpr float MaxAngle = 5.f;            // degrees off the horizontal that are refused
-    static constexpr float kPressThreshold = 84.f;    // design units above the launcher
-    static constexpr float kRecomputeAngle = 0.35f;   // degrees
-    static constexpr float kRayLength = 100.f;        // world units
-    static constexpr float rocketRange = 96.f;        // board units from the rocket's aim line
+    static constexpr float MaxAngle = 5.f;           // degrees off the horizontal that are refused
+    static constexpr float kPressThreshold = 84.f;   // design units above the launcher
+    static constexpr float kRecomputeAngle = 0.35f;  // degrees
+    static constexpr float kRayLength = 100.f;       // world units
+    static constexpr float rocketRange = 96.f;       // board units from the rocket's aim line
     static constexpr int kToolAudio = 36;
 
     // Aiming (see the Aim source).
@@ -150,7 +151,22 @@ private:
     void NormalRay(engine::Vector3 startPos, engine::Vector3 dir);
     void Bounce(engine::Vector3 contact, engine::Vector3 dir, const std::string& otherWall);
     void RocketRay(engine::Vector3 startPos, engine::Vector3 dir);
+    // The end of a path: the free cell next to the bubble hit, or the ceiling's row-0 cell.
+    void StopAtBubble(const engine::RaycastHit2D& hit);
+    void StopAtCeiling();
     engine::Vector3 AnchorWorld(size_t index) const;
+
+    // Launcher and guide helpers (see the Launcher and Guide sources).
+    // World position of launcher anchor `index`; the origin when there is no such anchor.
+    engine::Vector3 LauncherAnchor(size_t index) const;
+    engine::RectTransform* FallingLayer() const;
+    void PlaceOnFallingLayer(Bubble* b) const;
+    void ReturnToolBubble();
+    // Keeps the level-1 / level-4 aim on the moving target; false while the guide holds the frame.
+    bool UpdateMovingGuide(engine::RectTransform* target, void (ZozeroDederizOzavizizazAV::*end)());
+    void StartGuideLoop(engine::RectTransform& target, engine::Vector3 a, engine::Vector3 b);
+    engine::TweenHandle cancelTween_;
+    int cancelListener_ = 0;
 };
 
 }  // namespace ZemraGame::Games

@@ -7,6 +7,7 @@
 // The tool blasts (bomb, thunder, rainbow) live in ZududaRirazevTools.cpp.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -21,16 +22,17 @@ namespace ZemraGame::Games {
 class BaseBubble;
 class Bubble;
 class BubbleGame;
+class IGameHud;
 class ZozeroDederizOzavizizazAV;
 
 class ZududaRirazev : public IShotTurn {
 public:
-    static constexpr float kRingWait = 0.015f;       // seconds after each ring of a popping group
-    static constexpr float kFallWait = 0.15f;        // seconds after a drop
-    static constexpr float kRefillSeconds = 0.45f;   // launcher refill until the next shot
-    static constexpr float kSwapSeconds = 0.35f;     // swap until the next shot
+    static constexpr float kRingWait = 0.015f;      // seconds after each ring of a popping group
+    static constexpr float kFallWait = 0.15f;       // seconds after a drop
+    static constexpr float kRefillSeconds = 0.45f;  // launcher refill until the next shot
+    static constexpr float kSwapSeconds = 0.35f;    // swap until the next shot
     static constexpr int kWinDelayMs = 300;
-    static constexpr float kRainbowStep = 0.05f;     // seconds per distance rank of a rainbow
+    static constexpr float kRainbowStep = 0.05f;  // seconds per distance rank of a rainbow
 
     ZozeroDederizOzavizizazAV* ui = nullptr;
     BubbleGame* game = nullptr;
@@ -92,6 +94,25 @@ private:
     void Blast(const std::vector<BaseBubble*>& list, bool thunder);
     void SpreadWaterAndIce();
     engine::Sequence rainbowSeq_;
+
+    IGameHud* Hud() const;
+    // Shakes the occupied neighbours of `bubble` away from it, all but `except`.
+    void ShakeAround(BaseBubble* bubble, const BaseBubble* except = nullptr);
+    void OpenOutOfShots();
+    // One bubble of a rainbow blast: pops or peels one cover, with the rainbow effect.
+    void RainbowHit(BaseBubble* bubble);
+    engine::Routine GameOverAfterDelay();
+    // Stops the timed steps of a turn still running (a level restarted meanwhile).
+    void StopTurnSteps();
+    // Wraps a step handed to other objects so it does nothing once this controller is gone.
+    std::function<void()> Guarded(void (ZududaRirazev::*step)());
+
+    BaseBubble* shotBubble_ = nullptr;  // the piece of the shot in flight or being resolved
+    int32_t rocketPops_ = 0;            // bubbles the rocket in flight has destroyed
+    engine::RoutineHandle popRoutine_;
+    engine::RoutineHandle fallRoutine_;
+    engine::RoutineHandle gameOverRoutine_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace ZemraGame::Games
