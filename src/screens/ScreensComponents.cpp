@@ -4,15 +4,62 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
+#include "src/screens/RedaruRevodidUvevad.h"
 #include "src/screens/ScoreAndProgressUI.h"
 #include "src/screens/StarObj.h"
+#include "src/screens/ToolControllerUI.h"
+#include "src/screens/ToolObj.h"
+#include "src/screens/ZozeveZororadUDIrezu.h"
+#include "src/shooting/ShootingComponents.h"
+#include "src/ui/UIComponents.h"
 
 namespace ZemraGame {
 
+namespace {
+
+using nlohmann::json;
+
+// A list of paths kept under "field[0]", "field[1]" … so the usual path rules resolve them.
+void ReadPathList(Games::TemplatePaths& paths, const json& j, const char* field) {
+    auto it = j.find(field);
+    if (it == j.end() || !it->is_array()) return;
+    for (size_t i = 0; i < it->size(); ++i)
+        if ((*it)[i].is_string())
+            paths.Set(std::string(field) + "[" + std::to_string(i) + "]", (*it)[i].get<std::string>());
+}
+
+void ReadToolType(const json& j, ToolType& out) {
+    auto it = j.find("toolType");
+    if (it == j.end()) return;
+    if (it->is_number_integer()) {
+        const int v = it->get<int>();
+        if (v >= 1 && v <= 4) out = static_cast<ToolType>(v);
+        return;
+    }
+    static constexpr std::array<const char*, 5> kNames = {"", "Bomb", "Thunder", "RainBow", "Rocket"};
+    int index = 0;
+    engine::fields::ReadEnum(j, "toolType", kNames, index);
+    if (index >= 1) out = static_cast<ToolType>(index);
+}
+
+void ReadWindowFields(WindowBase& w, const json& j) {
+    if (auto it = j.find("layer"); it != j.end() && it->is_number_integer()) {
+        const int l = it->get<int>();
+        if (l >= 0 && l <= 4) w.layer = static_cast<WindowLayer>(l);
+    }
+    engine::fields::Read(j, "isShowAudio", w.isShowAudio);
+    engine::fields::Read(j, "_mainObj", w.pendingMain);
+    engine::fields::Read(j, "_maskObj", w.pendingMask);
+}
+
+}  // namespace
+
 void RegisterScreensComponents() {
-    using nlohmann::json;
     auto& r = engine::ComponentRegistry::Instance();
     if (r.Has("ScoreAndProgressUI")) return;
+    // The screens are built of the window framework and the shooting pieces.
+    RegisterUIComponents();
+    Games::RegisterShootingComponents();
     r.Register<StarObj>("StarObj", [](StarObj& s, const json& j) {
         engine::fields::Read(j, "startAni", s.pendingStartAni);
         engine::fields::Read(j, "obj_Effect", s.pendingEffect);
@@ -25,6 +72,23 @@ void RegisterScreensComponents() {
                 if ((*it)[i].is_string()) ui.pendingStars[i] = (*it)[i].get<std::string>();
         engine::fields::Read(j, "image_Progress", ui.pendingProgress);
         engine::fields::Read(j, "txt_Score", ui.pendingScore);
+    });
+    r.Register<ToolObj>("ToolObj", [](ToolObj& t, const json& j) {
+        t.paths.Read(j);
+        ReadToolType(j, t.toolType);
+        engine::fields::Read(j, "isLock", t.isLock);
+        engine::fields::ReadColor(j, "reduceColor", t.reduceColor);
+    });
+    r.Register<ToolControllerUI>(
+        "ToolControllerUI", [](ToolControllerUI& c, const json& j) { ReadPathList(c.paths, j, "toolObjs"); });
+    r.Register<ZozeveZororadUDIrezu>("ZozeveZororadUDIrezu",
+                                     [](ZozeveZororadUDIrezu& h, const json& j) { h.paths.Read(j); });
+    r.Register<RedaruRevodidUvevad>("RedaruRevodidUvevad", [](RedaruRevodidUvevad& w, const json& j) {
+        ReadWindowFields(w, j);
+        w.paths.Read(j);
+        ReadPathList(w.paths, j, "worldLocatedTrasn");
+        engine::fields::Read(j, "bubbleRow", w.bubbleRow);
+        engine::fields::Read(j, "bubbleColumn", w.bubbleColumn);
     });
 }
 

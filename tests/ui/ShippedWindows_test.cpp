@@ -1,6 +1,7 @@
 // The shipped scene "Game" and every window template the game asks for, loaded as the game does.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
@@ -14,6 +15,7 @@
 #include "src/app/GameManager.h"
 #include "src/config/ConfigComponents.h"
 #include "src/content/AssetLoader.h"
+#include "src/screens/ScreensComponents.h"
 #include "src/ui/UIComponents.h"
 #include "src/ui/UIManager.h"
 #include "support/EngineFixture.h"
@@ -27,6 +29,9 @@ protected:
         engine::RegisterGraphicComponents();
         engine::RegisterInputComponents();
         ZemraGame::RegisterUIComponents();
+        // The game screen's template is made of the animation, shooting and screen components.
+        engine::RegisterAnimComponents();
+        ZemraGame::RegisterScreensComponents();
         ZemraGame::AssetLoader::ClearCache();
         auto& cs = engine::ContentSystem::Instance();
         cs.Reset();
