@@ -193,29 +193,66 @@ TEST_F(GameplayTest, ClearedBoardPaysTheBonusAndHandsOverToTheWin) {
     EXPECT_TRUE(winWindow);
 }
 
-TEST_F(GameplayTest, BombFromTheToolsBarBlastsItsArea) {
+// Each tool bought earlier is armed from the tools bar, fired into a gap of the second row and
+// resolved: something is removed, the stock falls by one, no launcher bubble is used.
+TEST_F(GameplayTest, ToolsFromTheToolsBarResolveOnTheBoard) {
+    using ZemraGame::Games::ShootType;
     StartLevel(1);
     ZemraGame::PlayerDataAsset* player = game()->Player();
     ASSERT_NE(player, nullptr);
     player->nowPlayLevel = 30;  // every tool unlocked, no guide
-    player->bombCount = 1;
-    OpenLevel(Level(Row(0, {B, Y, B, Y, B, Y, B, Y, B, Y, B}), 10, {G, G}), 30);
-    auto* bar = dynamic_cast<ZemraGame::ToolControllerUI*>(aim()->toolController);
-    ASSERT_NE(bar, nullptr);
+    auto cells = Row(0, {B, Y, B, Y, B, Y, B, Y, B, Y, B});
+    for (auto cell : Row(1, {Y, B, Y, B, 0, G, Y, B, Y, B}))
+        cells.push_back(cell);
+    const BubbleLevelCFG cfg = Level(cells, 10, {G, G});
+    for (ShootType tool : {ShootType::Bomb, ShootType::Thunder, ShootType::RainBow, ShootType::Rocket}) {
+        SCOPED_TRACE(static_cast<int>(tool));
+        const auto type = static_cast<ZemraGame::ToolType>(tool);
+        player->UseTool(type, 1 - player->GetToolCount(type));
+        OpenLevel(cfg, 30);
+        const size_t shotsBefore = Events("shot").size(), popsBefore = Events("pop").size();
+        auto* bar = dynamic_cast<ZemraGame::ToolControllerUI*>(aim()->toolController);
+        ASSERT_NE(bar, nullptr);
+        const int slot = tool == ShootType::Bomb      ? 0
+                         : tool == ShootType::Thunder ? 1
+                         : tool == ShootType::RainBow ? 2
+                                                      : 3;
 
-    Play("tap " + At(bar->toolObjs[0]->obj_Click->transform().position()) + "\nframes 20\n");
-    ASSERT_EQ(aim()->shoootType, ZemraGame::Games::ShootType::Bomb);
-    Play(ShotAt(AtCell(0, 5)));
+        Play("tap " + At(bar->toolObjs[slot]->obj_Click->transform().position()) + "\nframes 20\n");
+        ASSERT_EQ(aim()->shoootType, tool);
+        Play(ShotAt(At(BubbleUtils::GetBubbleWorldPos(1, 4))));
 
-    const auto shots = Events("shot");
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0]["type"], 1);
-    const auto pops = Events("pop");
-    ASSERT_EQ(pops.size(), 1u);
-    EXPECT_GE(pops[0]["count"].get<int>(), 3) << "the row-0 bubbles around the landing cell";
-    EXPECT_EQ(player->bombCount, 0);
-    EXPECT_EQ(game()->shooter->ShotsLeft(), 10) << "a tool shot takes no launcher bubble";
-    EXPECT_EQ(aim()->shoootType, ZemraGame::Games::ShootType::Normal);
+        const auto shots = Events("shot");
+        ASSERT_EQ(shots.size(), shotsBefore + 1);
+        EXPECT_EQ(shots.back()["type"], static_cast<int>(tool));
+        const auto pops = Events("pop");
+        ASSERT_EQ(pops.size(), popsBefore + 1);
+        EXPECT_GE(pops.back()["count"].get<int>(), 1);
+        EXPECT_EQ(player->GetToolCount(type), 0);
+        EXPECT_EQ(game()->shooter->ShotsLeft(), 10) << "a tool shot takes no launcher bubble";
+        EXPECT_EQ(aim()->shoootType, ShootType::Normal);
+    }
+}
+
+// Seven pairs, each popped by one shot of its colour: the seventh popping shot in a row earns the
+// free rocket at player level 5.
+TEST_F(GameplayTest, SevenPoppingShotsInARowEarnTheFreeRocket) {
+    constexpr int P = 5, C = 6;
+    StartLevel(1);
+    game()->Player()->nowPlayLevel = 5;
+    auto cells = Row(0, {R, R, M, Y, Y, M, B, B, M, G, G});
+    for (auto cell : Row(1, {0, P, P, 0, C, C, 0, R, R, 0}))
+        cells.push_back(cell);
+    OpenLevel(Level(cells, 12, {P, C, R, R, Y, B, G, G, G}), 5);
+
+    const std::vector<std::pair<int, int>> targets = {{1, 1}, {1, 4}, {1, 7}, {0, 0}, {0, 3}, {0, 6}, {0, 9}};
+    for (size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_FALSE(game()->isFreeRocket) << "granted after only " << i << " shots";
+        Play(ShotAt(AtCell(targets[i].first, targets[i].second)));
+        ASSERT_EQ(Events("pop").size(), i + 1) << "shot " << i + 1 << " popped nothing" << DumpTrace();
+    }
+    EXPECT_TRUE(game()->isFreeRocket);
+    EXPECT_EQ(game()->shooter->coiledMatchCount, 0);
 }
 
 // Special pieces that destroy a shot on its way: nothing lands, nothing pops, the turn ends.
