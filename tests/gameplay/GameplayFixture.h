@@ -15,18 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/content/ContentSystem.h"
-#include "engine/native/DesktopDeviceTool.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Random.h"
 #include "engine/render/DesignCanvas.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/time/Trace.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
-#include "src/app/GameComponents.h"
 #include "src/app/GameManager.h"
 #include "src/app/GameStart.h"
 #include "src/app/InputScript.h"
@@ -36,6 +27,7 @@
 #include "src/shooting/BubbleGame.h"
 #include "src/ui/UIManager.h"
 #include "support/EngineFixture.h"
+#include "support/HeadlessGame.h"
 
 namespace gameplaytest {
 
@@ -48,38 +40,15 @@ protected:
         EngineFixture::SetUp();
         std::string tmpl = (fs::temp_directory_path() / "zr-gameplay-XXXXXX").string();
         dir_ = fs::path(mkdtemp(tmpl.data()));
-        engine::DataFolder::SetOverride(dir_ / "data");
-        engine::DesignSpace::SetWorldPerDesign(0.01f);
-        engine::Random::Seed(7);
-        engine::PhysicsWorld::Instance().Reset();
-        engine::PhysicsWorld::Instance().AttachToFrameLoop();
-        engine::TweenManager::Instance().KillAll();
-        engine::TweenManager::Instance().AttachToFrameLoop();
-        engine::EventSystem::Instance().Reset();
-        engine::EventSystem::Instance().Install();
-        auto& content = engine::ContentSystem::Instance();
-        content.Reset();
-        content.SetRoot(ZR_ASSETS_DIR);
-        content.AttachToFrameLoop();
-        engine::SpriteLibrary::Instance().AddSearchFolder(std::string(ZR_ASSETS_DIR) + "/sprites");
-        engine::AudioDevice::Instance().Init(true);
-        engine::AudioDevice::Instance().clips().AddSearchFolder(std::string(ZR_ASSETS_DIR) + "/audio");
-        engine::DesktopDeviceTool::Register();
-        ZemraGame::RegisterGameComponents();
+        testsupport::StartHeadlessEngine(ZR_ASSETS_DIR, dir_ / "data");
         ASSERT_TRUE(engine::Trace::Open(tracePath()));
     }
 
     void TearDown() override {
         script_.reset();
         engine::Trace::Close();
-        engine::TweenManager::Instance().KillAll();
+        testsupport::StopHeadlessEngine();
         EngineFixture::TearDown();
-        engine::EventSystem::Instance().Reset();
-        engine::PhysicsWorld::Instance().Reset();
-        engine::ContentSystem::Instance().Reset();
-        engine::AudioDevice::Instance().Shutdown();
-        engine::DesignSpace::SetWorldPerDesign(1.f);
-        engine::DataFolder::Reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
