@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/PixelBuffer.h"
@@ -57,6 +58,43 @@ TEST(GameScreenshotTest, HeadlessGalleryShowsEveryColourKind) {
     const ZemraGame::CFGMananger colours;
     for (size_t i = 0; i < colours.colors.size(); ++i)
         EXPECT_TRUE(Shows(*png, colours.colors[i])) << "kind " << i + 1 << " not on screen";
+}
+
+// Pixels within `tolerance` of the colour inside the rectangle [x0, x1) x [y0, y1).
+int CountNear(const engine::PixelBuffer& png, engine::Color c, int x0, int y0, int x1, int y1,
+              int tolerance = 24) {
+    const int r = static_cast<int>(std::lround(c.r * 255)), g = static_cast<int>(std::lround(c.g * 255)),
+              b = static_cast<int>(std::lround(c.b * 255));
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            auto p = png.At(x, y);
+            n += std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
+                 std::abs(p.b - b) <= tolerance;
+        }
+    return n;
+}
+
+// Level 1 in play while the player aims straight up: the board's colours, the red launcher
+// bubble and its red guide dots up the empty middle of the board.
+TEST(GameScreenshotTest, LevelInPlayShowsBoardLauncherAndGuide) {
+    const fs::path script = TempDir() / "aim.txt";
+    const fs::path shot = TempDir() / "level1-aim.png";
+    std::ofstream(script) << "wait 2.5\ndown 540 700\nframes 6\nscreenshot " << shot.string()
+                          << "\nframes 2\nup\n";
+    ASSERT_EQ(RunGame("", "--headless --level 1 --frames 400 --script " + script.string()), 0);
+    auto png = engine::PixelBuffer::ReadPng(shot);
+    ASSERT_TRUE(png);
+    const ZemraGame::CFGMananger colours;
+    const engine::Color red = colours.colors[0], yellow = colours.colors[1], blue = colours.colors[2];
+    // Board: its top rows hold all three colours.
+    EXPECT_GT(CountNear(*png, blue, 0, 200, 1080, 500), 2000);
+    EXPECT_GT(CountNear(*png, yellow, 0, 200, 1080, 500), 2000);
+    // The launcher bubble about design (540, 330), y up.
+    EXPECT_GT(CountNear(*png, red, 490, 1540, 590, 1640), 800);
+    // The guide: dots between the launcher and the board, where level 1 has no bubbles.
+    const int dots = CountNear(*png, red, 500, 800, 580, 1450);
+    EXPECT_GT(dots, 300) << "no guide drawn up the middle";
 }
 
 // The display server's and GL driver's own allocations are not ours to hunt, hence no leak
