@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,14 +84,23 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     output_ = Letterbox(w, h);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    Rect vp = output_.viewport();
+    const SDL_Color c = ToSdl(clear);
+    const Rect vp = output_.viewport();
     SDL_Rect canvas{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                     static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
-    SDL_Color c = ToSdl(clear);
+    // Fill cost matters on software GL: one pass when the canvas covers the window, and the
+    // letterbox bars without blending otherwise.
+    if (canvas.x == 0 && canvas.y == 0 && canvas.w == w && canvas.h == h) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
@@ -104,7 +114,11 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         if (t == nullptr) return nullptr;
         SDL_UpdateTexture(t, nullptr, px.data(), px.width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_}).first;
+        bool opaque = true;
+        for (int y = 0; y < px.height() && opaque; ++y)
+            for (int x = 0; x < px.width() && opaque; ++x)
+                opaque = px.At(x, y).a == 255;
+        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_, opaque, true}).first;
     }
     it->second.lastUsedFrame = frame_;
     return it->second.texture;
@@ -115,6 +129,16 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (vertices.empty() || indices.size() < 3) return;
     SDL_Texture* t = texture != nullptr ? Upload(*texture) : white_;
     if (t == nullptr) return;
+    if (texture != nullptr) {
+        // An opaque picture drawn at full alpha needs no blending, which halves its fill cost.
+        Uploaded& up = uploaded_[texture->id()];
+        const bool blend = !up.opaque || std::any_of(vertices.begin(), vertices.end(),
+                                                     [](const Vertex& v) { return v.color.a < 1.f; });
+        if (blend != up.blending) {
+            SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            up.blending = blend;
+        }
+    }
     Rect vp = output_.viewport();
     float x0 = vp.x, y0 = vp.y, x1 = vp.x + vp.width, y1 = vp.y + vp.height;
     if (clip) {

@@ -49,6 +49,8 @@ private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         long lastUsedFrame = 0;
+        bool opaque = false;   // every pixel fully opaque
+        bool blending = true;  // the blend mode now set on the texture
     };
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

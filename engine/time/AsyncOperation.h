@@ -79,8 +79,12 @@ public:
     }
     void Completed(std::function<void(const AsyncOperationHandle&)> callback) const {
         if (!state_) return;
-        auto self = *this;
-        state_->OnCompleted([self, callback = std::move(callback)] { callback(self); });
+        // Weak: a pending operation must not own itself through its own callback list, or one
+        // that never finishes (dropped at shutdown) would never be freed.
+        std::weak_ptr<AsyncOperationResult<T>> weak = state_;
+        state_->OnCompleted([weak, callback = std::move(callback)] {
+            if (auto state = weak.lock()) callback(AsyncOperationHandle(std::move(state)));
+        });
     }
     // `co_await handle.Wait()` inside a routine; an invalid handle does not wait.
     WaitUntil Wait() const {

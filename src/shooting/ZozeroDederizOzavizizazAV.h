@@ -154,11 +154,10 @@ private:
     // The end of a path: the free cell next to the bubble hit, or the ceiling's row-0 cell.
     void StopAtBubble(const engine::RaycastHit2D& hit);
     void StopAtCeiling();
+    // World position of launcher anchor `index` (z 0); the origin when it is missing.
     engine::Vector3 AnchorWorld(size_t index) const;
 
     // Launcher and guide helpers (see the Launcher and Guide sources).
-    // World position of launcher anchor `index`; the origin when there is no such anchor.
-    engine::Vector3 LauncherAnchor(size_t index) const;
     engine::RectTransform* FallingLayer() const;
     void PlaceOnFallingLayer(Bubble* b) const;
     void ReturnToolBubble();

@@ -49,7 +49,7 @@ bool ZozeroDederizOzavizizazAV::UpdateGuides() {
 
 bool ZozeroDederizOzavizizazAV::UpdateMovingGuide(engine::RectTransform* target,
                                                   void (ZozeroDederizOzavizizazAV::*end)()) {
-    const engine::Vector3 start = LauncherAnchor(0);
+    const engine::Vector3 start = AnchorWorld(0);
     if (target != nullptr) {
         engine::Vector3 toTarget = target->position() - start;
         toTarget.z = 0.f;

@@ -99,11 +99,6 @@ void ZozeroDederizOzavizizazAV::NewGameInit(int32_t realGameID) {
     ExtensionTool::Show(obj_UITools);
 }
 
-engine::Vector3 ZozeroDederizOzavizizazAV::LauncherAnchor(size_t index) const {
-    if (index >= currentToNextPos.size() || currentToNextPos[index] == nullptr) return {};
-    return currentToNextPos[index]->position();
-}
-
 void ZozeroDederizOzavizizazAV::InitBubble(Bubble* b, bool isCurrent) {
     (isCurrent ? currentBubble : nextBubble) = b;
     if (b == nullptr) return;
@@ -114,7 +109,7 @@ void ZozeroDederizOzavizizazAV::InitBubble(Bubble* b, bool isCurrent) {
 
 engine::Vector3 ZozeroDederizOzavizizazAV::GetBubbleSetPos(bool isCurrent) const {
     if (currentToNextPos.empty()) return {};
-    return LauncherAnchor(isCurrent ? 0 : currentToNextPos.size() - 1);
+    return AnchorWorld(isCurrent ? 0 : currentToNextPos.size() - 1);
 }
 
 std::vector<engine::Vector3> ZozeroDederizOzavizizazAV::GetExchangePath(bool isForward) const {
@@ -124,10 +119,10 @@ std::vector<engine::Vector3> ZozeroDederizOzavizizazAV::GetExchangePath(bool isF
     path.reserve(n - 1);
     if (isForward) {
         for (size_t i = 1; i < n; ++i)
-            path.push_back(LauncherAnchor(i));
+            path.push_back(AnchorWorld(i));
     } else {
         for (size_t i = n - 1; i-- > 0;)
-            path.push_back(LauncherAnchor(i));
+            path.push_back(AnchorWorld(i));
     }
     return path;
 }
