@@ -23,6 +23,7 @@ void GameManager::Awake() {
         engine::Log::Warning("GameManager: no CFGMananger on its object; using defaults");
         cfgMgr = gameObject()->AddComponent<CFGMananger>();
     }
+    sdkMgr = std::make_shared<SDKManager>();
     toolMgr = std::make_shared<ToolManager>();
     audioMgr = gameObject()->AddComponent<AudioManager>();
 
@@ -32,6 +33,11 @@ void GameManager::Awake() {
 
     engine::Application::SetKeepAwake(true);
     engine::Log::SetEnabled(true);
+}
+
+void GameManager::Start() {
+    if (Instance() != this) return;
+    if (sdkMgr) sdkMgr->Init();
 }
 
 void GameManager::InitCFG(std::shared_ptr<const WCFGDataAsset> cfg,
@@ -97,6 +103,27 @@ void GameManager::BubbleDisAppearVirbrator() {
     VirBrator(int64_t{15});
     // Owned by this component: the gate's flag lives exactly as long as the routine may run.
     engine::StartRoutine(this, ReopenGate(&isBubbleShowBirbrator));
+}
+
+void GameManager::PlayRewardAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
+    if (sdkMgr && sdkMgr->GetRewardAdIsAvailiable()) {
+        sdkMgr->PlayRewardAd(std::move(adIsReward), adDes);
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    WindowBase* notReady = ui != nullptr ? ui->GetAdisNotReadyWindow() : nullptr;
+    if (notReady == nullptr) {
+        if (adIsReward) adIsReward(false);
+        return;
+    }
+    notReady->OpenWindow({std::move(adIsReward), adDes});
+}
+
+void GameManager::PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
+    if (sdkMgr)
+        sdkMgr->PlayInterstialAd(std::move(adIsReward), adDes);
+    else if (adIsReward)
+        adIsReward(false);
 }
 
 void GameManager::OpenNormalBubbleGame() {

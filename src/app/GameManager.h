@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "src/ads/SDKManager.h"
 #include "src/app/MonoSingleton.h"
 #include "src/audio/AudioManager.h"
 #include "src/audio/ToolManager.h"
@@ -31,6 +32,7 @@ public:
     DataManager* dataMgr = nullptr;
     CFGMananger* cfgMgr = nullptr;
     AudioManager* audioMgr = nullptr;
+    std::shared_ptr<SDKManager> sdkMgr;
     std::shared_ptr<ToolManager> toolMgr;
     bool isBubbleShowBirbrator = true;
 
@@ -45,10 +47,13 @@ public:
           buildType(other.buildType) {}
 
     void Awake() override;
+    // Starts the advertising facade.
+    void Start() override;
     // The pop vibration gate never stays shut across a sleep.
     void OnEnable() override { isBubbleShowBirbrator = true; }
 
     DataManager* GetDataManager() const { return dataMgr; }
+    SDKManager* GetSDKManager() const { return sdkMgr.get(); }
     CFGMananger* GetCFGManager() const { return cfgMgr; }
     template <class T>
     const T* GetCFG() const {
@@ -69,6 +74,11 @@ public:
     void VirBrator(bool isSuc);
     // At most one 15 ms pulse per 20 ms however many bubbles pop.
     void BubbleDisAppearVirbrator();
+
+    // A rewarded advert when one is loaded; otherwise the advert-not-ready window with the same two
+    // arguments, which keeps trying.
+    void PlayRewardAd(SDKManager::AdCallback adIsReward, const std::string& adDes);
+    void PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes);
 
     // Opens the player's current level on the game screen.
     void OpenNormalBubbleGame();

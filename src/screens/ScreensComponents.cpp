@@ -6,6 +6,8 @@
 #include "engine/core/TemplateFields.h"
 #include "src/screens/RedaruRevodidUvevad.h"
 #include "src/screens/ScoreAndProgressUI.h"
+#include "src/screens/ScreenFields.h"
+#include "src/screens/ScreenWindowsComponents.h"
 #include "src/screens/StarObj.h"
 #include "src/screens/ToolControllerUI.h"
 #include "src/screens/ToolObj.h"
@@ -18,15 +20,6 @@ namespace ZemraGame {
 namespace {
 
 using nlohmann::json;
-
-// A list of paths kept under "field[0]", "field[1]" … so the usual path rules resolve them.
-void ReadPathList(Games::TemplatePaths& paths, const json& j, const char* field) {
-    auto it = j.find(field);
-    if (it == j.end() || !it->is_array()) return;
-    for (size_t i = 0; i < it->size(); ++i)
-        if ((*it)[i].is_string())
-            paths.Set(std::string(field) + "[" + std::to_string(i) + "]", (*it)[i].get<std::string>());
-}
 
 void ReadToolType(const json& j, ToolType& out) {
     auto it = j.find("toolType");
@@ -42,16 +35,6 @@ void ReadToolType(const json& j, ToolType& out) {
     if (index >= 1) out = static_cast<ToolType>(index);
 }
 
-void ReadWindowFields(WindowBase& w, const json& j) {
-    if (auto it = j.find("layer"); it != j.end() && it->is_number_integer()) {
-        const int l = it->get<int>();
-        if (l >= 0 && l <= 4) w.layer = static_cast<WindowLayer>(l);
-    }
-    engine::fields::Read(j, "isShowAudio", w.isShowAudio);
-    engine::fields::Read(j, "_mainObj", w.pendingMain);
-    engine::fields::Read(j, "_maskObj", w.pendingMask);
-}
-
 }  // namespace
 
 void RegisterScreensComponents() {
@@ -60,6 +43,10 @@ void RegisterScreensComponents() {
     // The screens are built of the window framework and the shooting pieces.
     RegisterUIComponents();
     Games::RegisterShootingComponents();
+    RegisterEndWindowsComponents();
+    RegisterMapComponents();
+    RegisterShopComponents();
+    RegisterSettingsComponents();
     r.Register<StarObj>("StarObj", [](StarObj& s, const json& j) {
         engine::fields::Read(j, "startAni", s.pendingStartAni);
         engine::fields::Read(j, "obj_Effect", s.pendingEffect);

@@ -1,0 +1,7 @@
+#include "src/screens/ScreenWindowsComponents.h"
+
+namespace ZemraGame {
+
+void RegisterEndWindowsComponents() {}
+
+}  // namespace ZemraGame

@@ -1,0 +1,7 @@
+#include "src/screens/ScreenWindowsComponents.h"
+
+namespace ZemraGame {
+
+void RegisterShopComponents() {}
+
+}  // namespace ZemraGame
