@@ -53,7 +53,9 @@ public:
         testsupport::StartHeadlessEngine(ZR_ASSETS_DIR, dir_ / "data");
         std::string error;
         ok_ = ZemraGame::GameStart::Run(1, error);
-        engine::FrameLoop::Instance().RunFrame(kFrame);  // the game scene starts and opens the screen
+        // The boot screen loads the game scene over a few frames; its starter opens the screen.
+        for (int i = 0; ok_ && screen() == nullptr && i < 600; ++i)
+            engine::FrameLoop::Instance().RunFrame(kFrame);
     }
     ~HeadlessGame() {
         testsupport::StopHeadlessEngine();
@@ -72,7 +74,7 @@ public:
 
     // Opens `cfg` and runs frames until the launcher takes shots.
     bool Open(const BubbleLevelCFG& cfg) {
-        screen()->OpenWindow({cfg, 30});
+        screen()->OpenWindow({cfg, 31});  // a level that introduces no new kind
         return RunUntilReady(1200) >= 0;
     }
     // Frames until the launcher is ready again (or the level is over); the number run, -1 if never.

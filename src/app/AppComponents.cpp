@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
+#include "src/app/App.h"
 #include "src/app/GameManager.h"
 #include "src/app/GameScene.h"
 
@@ -19,6 +20,9 @@ void RegisterAppComponents() {
         engine::fields::ReadEnum(j, "buildType", std::array{"Debug", "Release"}, gm.buildType);
     });
     r.Register<GameScene>("GameScene", [](GameScene&, const nlohmann::json&) {});
+    r.Register<App>("App", [](App& app, const nlohmann::json& j) {
+        engine::fields::Read(j, "img_Progress", app.pendingProgress);
+    });
 }
 
 }  // namespace ZemraGame

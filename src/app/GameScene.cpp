@@ -1,11 +1,15 @@
 #include "src/app/GameScene.h"
 
+#include <exception>
+
 #include "engine/platform/Log.h"
 #include "src/app/GameManager.h"
+#include "src/app/TimeHelper.h"
 
 namespace ZemraGame {
 
 void GameScene::Start() {
+    backKey_ = std::make_unique<BackKeyHandler>();
     GameManager* gm = GameManager::Instance();
     if (gm == nullptr) {
         engine::Log::Error("GameScene: no game manager; nothing to open");
@@ -16,6 +20,28 @@ void GameScene::Start() {
     else
         gm->OpenNormalBubbleGame();
     gm->PlayBGM();
+}
+
+void GameScene::OnDestroy() {
+    backKey_.reset();
+}
+
+int64_t GameScene::Now() const {
+    return clock_ ? clock_() : TimeHelper::GetUTCTimeSpanUtick();
+}
+
+void GameScene::OnApplicationPause(bool paused) {
+    // Coming back must never cost the player the game: any failure here is only logged.
+    try {
+        if (paused) {
+            departureTime = Now();
+            return;
+        }
+        if (Now() - departureTime <= backStagePlayInterstatialAdvTime) return;
+        if (GameManager* gm = GameManager::Instance()) gm->PlayInterstialAd([](bool) {}, "BackStage");
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("GameScene: return from the background: ") + e.what());
+    }
 }
 
 }  // namespace ZemraGame

@@ -1,13 +1,8 @@
 #include "src/app/GameStart.h"
 
-#include <memory>
-
 #include "engine/content/ContentSystem.h"
-#include "engine/platform/Log.h"
 #include "src/app/ConfigLoaders.h"
 #include "src/app/GameManager.h"
-#include "src/config/GameLocalizationTable.h"
-#include "src/config/WCFGDataAsset.h"
 
 namespace ZemraGame {
 
@@ -26,6 +21,7 @@ bool Finish(const Handle& handle, const std::string& what, std::string& error) {
 bool GameStart::Run(std::optional<int> playTestLevel, std::string& error) {
     auto& content = engine::ContentSystem::Instance();
     RegisterConfigLoaders();
+    // Without a catalogue or a first scene there is nothing to show, not even the boot screen.
     if (!Finish(content.InitializeAsync(), "the content catalogue", error)) return false;
     if (!Finish(content.LoadSceneAsync("Boot", engine::LoadSceneMode::Single, true), "the scene Boot", error))
         return false;
@@ -34,14 +30,8 @@ bool GameStart::Run(std::optional<int> playTestLevel, std::string& error) {
         error = "the scene Boot holds no game manager";
         return false;
     }
-    auto cfg = content.LoadAssetAsync<WCFGDataAsset>("DataConfig");
-    auto texts = content.LoadAssetAsync<GameLocalizationTable>("LocalizationConfig");
-    if (!Finish(cfg, "DataConfig", error) || !Finish(texts, "LocalizationConfig", error)) return false;
-    const std::shared_ptr<GameLocalizationTable>& table = texts.Result();
-    gm->InitCFG(cfg.Result(), std::shared_ptr<const LanguageList>(table, &table->table));
     gm->playTestLevel = playTestLevel;
-    return Finish(content.LoadSceneAsync("Game", engine::LoadSceneMode::Single, true), "the scene Game",
-                  error);
+    return true;
 }
 
 }  // namespace ZemraGame

@@ -1,7 +1,7 @@
 #pragma once
-// Start-up straight into the game: the first scene's services, the two configuration assets and
-// the scene "Game", whose starter opens the level. Loads run to completion here so that the
-// first frame already shows the game screen.
+// Start-up: the content catalogue and the first scene, whose game manager builds the services
+// and whose boot screen carries on over the next frames (configuration, the scene "Game" and
+// the switch to it).
 #include <optional>
 #include <string>
 
@@ -9,7 +9,8 @@ namespace ZemraGame {
 
 class GameStart {
 public:
-    // False with a one-line `error` when the content cannot be read.
+    // False with a one-line `error` when the catalogue or the first scene cannot be read.
+    // `playTestLevel` (--level N) is the level the game scene opens instead of the player's own.
     static bool Run(std::optional<int> playTestLevel, std::string& error);
 };
 

@@ -1,5 +1,7 @@
 #include "src/ui/UIManager.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentSystem.h"
@@ -86,6 +88,21 @@ engine::GameObject* UIManager::LoadTemplate(const std::string& name) {
 WindowBase* UIManager::Created(const std::string& path) const {
     auto it = windows_.find(path);
     return it == windows_.end() ? nullptr : it->second;
+}
+
+WindowBase* UIManager::TopOpenWindow() const {
+    WindowBase* top = nullptr;
+    std::pair<int, int> topOrder{-1, -1};
+    for (const auto& [path, window] : windows_) {
+        if (window == nullptr || !window->IsOpen() || !window->gameObject()->activeInHierarchy()) continue;
+        const std::pair<int, int> order{static_cast<int>(window->layer),
+                                        window->transform().GetSiblingIndex()};
+        if (top == nullptr || order > topOrder) {
+            top = window;
+            topOrder = order;
+        }
+    }
+    return top;
 }
 
 WindowBase* UIManager::Request(const std::string& path) {

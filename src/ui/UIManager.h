@@ -62,6 +62,9 @@ public:
 
     // The created window of a template name, or null before its first request.
     WindowBase* Created(const std::string& path) const;
+    // The open window drawn in front of every other open one (highest layer, then last
+    // sibling), or null when none is open.
+    WindowBase* TopOpenWindow() const;
 
 private:
     WindowBase* Request(const std::string& path);

@@ -209,7 +209,7 @@ TEST_F(GameplayTest, ToolsFromTheToolsBarResolveOnTheBoard) {
         SCOPED_TRACE(static_cast<int>(tool));
         const auto type = static_cast<ZemraGame::ToolType>(tool);
         player->UseTool(type, 1 - player->GetToolCount(type));
-        OpenLevel(cfg, 30);
+        OpenLevel(cfg, 31);
         const size_t shotsBefore = Events("shot").size(), popsBefore = Events("pop").size();
         auto* bar = dynamic_cast<ZemraGame::ToolControllerUI*>(aim()->toolController);
         ASSERT_NE(bar, nullptr);
@@ -271,7 +271,7 @@ TEST_F(GameplayTest, BlackHoleAndSnipeDestroyTheShot) {
         BubbleLevelCFG cfg = Level(c.cells, 10, {R, R, R});
         cfg.bubbleData[static_cast<size_t>(BubbleUtils::GetBubbleStartIndex(0, 4)) + 1] =
             c.cells == snipe ? 107 : 0;  // S_Red
-        OpenLevel(cfg, 30);
+        OpenLevel(cfg, 31);
         const size_t before = Events("turn_end").size();
         Play(ShotAt(AtCell(0, 4)));
         const auto shots = Events("shot");

@@ -1,0 +1,73 @@
+#include "src/app/BackKeyHandler.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroupRules.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
+#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/ui/UIManager.h"
+#include "src/ui/WindowBase.h"
+
+namespace ZemraGame {
+
+namespace {
+
+// Names the windows give their close buttons.
+constexpr std::array<std::string_view, 2> kCloseNames = {"btn_Close", "btn_CloseWindow"};
+
+engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
+    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
+    if (root->name() == name) return root;
+    for (const auto& child : root->children())
+        if (engine::GameObject* found = FindActive(child.get(), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+BackKeyHandler::BackKeyHandler() {
+    listener_ = engine::EventSystem::Instance().AddBackListener([] { return OnBack(); });
+}
+
+BackKeyHandler::~BackKeyHandler() {
+    engine::EventSystem::Instance().RemoveBackListener(listener_);
+}
+
+bool BackKeyHandler::OnBack() {
+    UIManager* ui = UIManager::Instance();
+    WindowBase* top = ui != nullptr ? ui->TopOpenWindow() : nullptr;
+    if (top == nullptr) return false;
+    if (auto* screen = dynamic_cast<RedaruRevodidUvevad*>(top)) {
+        screen->OnClickSetting();
+        return true;
+    }
+    PressClose(*top);
+    return true;
+}
+
+void BackKeyHandler::PressClose(WindowBase& window) {
+    engine::GameObject* root = window._mainObj != nullptr ? window._mainObj : window.gameObject();
+    engine::GameObject* close = nullptr;
+    for (std::string_view name : kCloseNames)
+        if ((close = FindActive(root, name)) != nullptr) break;
+    if (close == nullptr) {
+        window.CloseWindow();
+        return;
+    }
+    // A button the player cannot press now (a window still animating in) ignores the key too.
+    if (!engine::GroupsAllowInteraction(*close) || !engine::GroupsBlockRaycasts(*close)) return;
+    engine::PointerEventData click;
+    click.pointerPress = close;
+    click.rawPointerPress = close;
+    click.pointerEnter = close;
+    click.eligibleForClick = true;
+    click.clickCount = 1;
+    for (engine::IPointerClickHandler* handler : close->GetComponents<engine::IPointerClickHandler>())
+        handler->OnPointerClick(click);
+}
+
+}  // namespace ZemraGame

@@ -1,0 +1,131 @@
+#include "src/screens/NoStepRequireWindow.h"
+
+#include <any>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/app/GameManager.h"
+#include "src/config/TextId.h"
+#include "src/ui/ExtensionTool.h"
+#include "src/ui/UIManager.h"
+
+namespace ZemraGame {
+
+namespace {
+
+using VexoTool::Utils::ExtensionTool;
+
+constexpr int32_t kTitleText = TextId(13);
+constexpr int32_t kDesText = TextId(51);
+constexpr int32_t kGetText = TextId(45);
+constexpr const char* kPlacement = "GetBall";
+
+// The text of an id in the player's language with "{0}" and "{1}" filled, and its font.
+void SetLocalized(engine::Text* text, int32_t id, const std::string& arg0 = {},
+                  const std::string& arg1 = {}) {
+    if (text == nullptr) return;
+    std::string value = std::to_string(id);
+    if (GameManager* gm = GameManager::Instance()) {
+        auto [localized, font] = gm->GetLocalizationText(id);
+        value = std::move(localized);
+        text->fontIndex = font;
+    }
+    if (auto at = value.find("{0}"); at != std::string::npos) value.replace(at, 3, arg0);
+    if (auto at = value.find("{1}"); at != std::string::npos) value.replace(at, 3, arg1);
+    text->SetText(std::move(value));
+}
+
+void Bind(engine::Button* button, std::function<void()> action) {
+    if (button == nullptr) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void NoStepRequireWindow::Awake() {
+    WindowBase::Awake();
+    btn_Clsoe = paths.Get<engine::Button>(*this, "btn_Clsoe");
+    btn_Get = paths.Get<engine::Button>(*this, "btn_Get");
+    txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
+    txt_Des = paths.Get<engine::Text>(*this, "txt_Des");
+    txt_Get = paths.Get<engine::Text>(*this, "txt_Get");
+}
+
+void NoStepRequireWindow::OnDestroy() {
+    scale_.Kill();
+    alive_.reset();
+}
+
+void NoStepRequireWindow::AwakeWindow() {
+    Bind(btn_Clsoe, [this] { OnClickClose(); });
+    Bind(btn_Get, [this] { OnClickGet(); });
+}
+
+void NoStepRequireWindow::OpenWindow(ValueList par) {
+    const auto* cfg = par.size() > 0 ? std::any_cast<Games::BubbleLevelCFG>(&par[0]) : nullptr;
+    const auto* grant =
+        par.size() > 1 ? std::any_cast<std::function<void(int32_t, int32_t)>>(&par[1]) : nullptr;
+    const auto* level = par.size() > 2 ? std::any_cast<int32_t>(&par[2]) : nullptr;
+    if (cfg == nullptr || grant == nullptr || level == nullptr) {
+        ExtensionTool::ELog("out-of-shots window opened without a level");
+        return;
+    }
+    nowCFG = *cfg;
+    onAddBubbleCount = *grant;
+    nowRealGameID = *level;
+
+    if (_mainObj != nullptr) {
+        scale_.Kill();
+        _mainObj->transform().SetLocalScale({0.f, 0.f, 0.f});
+        scale_ = engine::DOScale(_mainObj->transform(), 1.f, kOpenTime).SetLink(_mainObj);
+    }
+    SetLocalized(txt_Title, kTitleText);
+    SetLocalized(txt_Des, kDesText, std::to_string(ONCEADDBUBBLECOUNT), std::to_string(ONCEADDROCKETCOUNT));
+    SetLocalized(txt_Get, kGetText);
+    if (GameManager* gm = GameManager::Instance())
+        if (SDKManager* sdk = gm->GetSDKManager())
+            sdk->LogShowEventWithPage("extra", "window", "show", {{"level", std::to_string(nowRealGameID)}});
+    WindowBase::OpenWindow(par);
+}
+
+void NoStepRequireWindow::Report(const char* action) const {
+    if (GameManager* gm = GameManager::Instance())
+        if (SDKManager* sdk = gm->GetSDKManager())
+            sdk->LogClickEventWithPage("extra", "content", action,
+                                       {{"level", std::to_string(nowRealGameID)}});
+}
+
+void NoStepRequireWindow::OnClickGet() {
+    if (!IsOpen()) return;
+    Report("get");
+    GameManager* gm = GameManager::Instance();
+    if (gm == nullptr) return;
+    std::weak_ptr<char> alive = alive_;
+    gm->PlayRewardAd(
+        [this, alive](bool isReward) {
+            if (!alive.expired()) OnGetBall(isReward);
+        },
+        kPlacement);
+}
+
+void NoStepRequireWindow::OnGetBall(bool isReward) {
+    // A late or repeated result after the offer has closed grants nothing more.
+    if (!isReward || !IsOpen()) return;
+    if (onAddBubbleCount) onAddBubbleCount(ONCEADDBUBBLECOUNT, ONCEADDROCKETCOUNT);
+    CloseWindow();
+}
+
+void NoStepRequireWindow::OnClickClose() {
+    if (!IsOpen()) return;
+    Report("close");
+    CloseWindow();
+    UIManager* ui = UIManager::Instance();
+    if (WindowBase* fail = ui != nullptr ? ui->GetBubbleFailGameWindow() : nullptr)
+        fail->OpenWindow({nowCFG, nowRealGameID});
+}
+
+}  // namespace ZemraGame
