@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "src/app/GameManager.h"
 #include "src/config/TextId.h"
+#include "src/screens/ButtonActions.h"
 #include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -26,30 +28,6 @@ constexpr int32_t kLoseText = TextId(12);
 constexpr int32_t kNoStepsText = TextId(13);
 constexpr float kLeaveFlashStay = 0.f;
 constexpr float kLeaveFlashFade = 0.25f;
-
-// The text of an id in the player's language with "{0}" filled, and its font.
-void SetLocalized(engine::Text* text, int32_t id, const std::string& arg0 = {}) {
-    if (text == nullptr) return;
-    std::string value = std::to_string(id);
-    if (GameManager* gm = GameManager::Instance()) {
-        auto [localized, font] = gm->GetLocalizationText(id);
-        value = std::move(localized);
-        text->fontIndex = font;
-    }
-    if (auto at = value.find("{0}"); at != std::string::npos) value.replace(at, 3, arg0);
-    text->SetText(std::move(value));
-}
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
-RedaruRevodidUvevad* GameScreen() {
-    UIManager* ui = UIManager::Instance();
-    return ui != nullptr ? dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr;
-}
 
 }  // namespace
 
@@ -69,8 +47,8 @@ void BubbleFailGameWindow::OnDestroy() {
 }
 
 void BubbleFailGameWindow::AwakeWindow() {
-    Bind(btn_Clsoe, [this] { OnClickClose(); });
-    Bind(btn_Restart, [this] { OnClickReStart(); });
+    SetClickAction(btn_Clsoe, [this] { OnClickClose(); });
+    SetClickAction(btn_Restart, [this] { OnClickReStart(); });
 }
 
 void BubbleFailGameWindow::OpenWindow(ValueList par) {
@@ -96,9 +74,9 @@ void BubbleFailGameWindow::OpenWindow(ValueList par) {
                             [this] { SetButtonsOn(true); });
     openSeq_.SetLink(gameObject());
 
-    SetLocalized(txt_Title, kTitleText, std::to_string(nowRealID));
-    SetLocalized(txt_Lose, kLoseText);
-    SetLocalized(txt_NoSteps, kNoStepsText);
+    ScreenText::Set(txt_Title, kTitleText, {std::to_string(nowRealID)});
+    ScreenText::Set(txt_Lose, kLoseText);
+    ScreenText::Set(txt_NoSteps, kNoStepsText);
 
     GameManager* gm = GameManager::Instance();
     if (gm != nullptr) gm->PlayAudio(kFailSound);
@@ -126,7 +104,7 @@ void BubbleFailGameWindow::Report(const char* action) const {
 void BubbleFailGameWindow::OnClickReStart() {
     if (!IsOpen()) return;
     Report("restart");
-    if (RedaruRevodidUvevad* screen = GameScreen()) screen->ReStartWindow();
+    if (RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current()) screen->ReStartWindow();
     CloseWindow();
 }
 

@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/app/GameManager.h"
+#include "src/screens/LevelMapData.h"
 #include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -23,32 +25,10 @@ constexpr int32_t kTitleText = 43;
 constexpr int32_t kDesText = 44;
 constexpr int32_t kGetText = 45;
 
-// Text `id` with every "{0}" replaced by `value` when one is given.
-void SetLocalized(engine::Text* text, int32_t id, const std::string* value = nullptr) {
-    if (text == nullptr) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm == nullptr) {
-        text->SetText(std::to_string(id));
-        return;
-    }
-    auto [out, font] = gm->GetLocalizationText(id);
-    static constexpr std::string_view kSlot = "{0}";
-    if (value != nullptr)
-        for (size_t at = out.find(kSlot); at != std::string::npos; at = out.find(kSlot, at + value->size()))
-            out.replace(at, kSlot.size(), *value);
-    text->SetText(std::move(out));
-    text->fontIndex = font;
-}
-
 }  // namespace
 
 PlayerDataAsset* BubbleFreeGoldWindow::Player() {
-    if (UIManager* ui = UIManager::Instance())
-        if (auto* screen = dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")))
-            if (Games::BubbleGame* game = screen->BubbleGame()) return game->Player();
-    GameManager* gm = GameManager::Instance();
-    DataManager* data = gm != nullptr ? gm->GetDataManager() : nullptr;
-    return data != nullptr ? data->GetSaveDataAsset<PlayerDataAsset>() : nullptr;
+    return LevelMapData::Player();
 }
 
 void BubbleFreeGoldWindow::Awake() {
@@ -91,10 +71,10 @@ void BubbleFreeGoldWindow::OpenWindow(ValueList par) {
     if (SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr)
         sdk->LogShowEventWithPage("coin", "window", "show", {{"level", std::to_string(nowRealID)}});
 
-    SetLocalized(txt_Title, kTitleText);
+    ScreenText::Set(txt_Title, kTitleText);
     const std::string reward = std::to_string(kRewardGold);
-    SetLocalized(txt_Des, kDesText, &reward);
-    SetLocalized(txt_Get, kGetText);
+    ScreenText::Set(txt_Des, kDesText, {reward});
+    ScreenText::Set(txt_Get, kGetText);
     const PlayerDataAsset* player = Player();
     if (txt_Gold != nullptr) txt_Gold->SetText(std::to_string(player != nullptr ? player->goldCount : 0));
 }

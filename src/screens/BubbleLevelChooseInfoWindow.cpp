@@ -11,7 +11,7 @@
 #include "src/ads/SDKManager.h"
 #include "src/app/GameManager.h"
 #include "src/screens/LevelMapData.h"
-#include "src/screens/MapText.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -92,13 +92,13 @@ void BubbleLevelChooseInfoWindow::OpenWindow(ValueList par) {
     ShowAll(obj_Hards, isHard);
     ShowAll(obj_Normals, !isHard);
 
-    MapText::Set(txt_Des, kDesText, std::to_string(shots));
-    MapText::Set(txt_Start, kStartText);
-    MapText::Set(txt_Title, kTitleText, std::to_string(realGameIndex));
+    ScreenText::Set(txt_Des, kDesText, {std::to_string(shots)});
+    ScreenText::Set(txt_Start, kStartText);
+    ScreenText::Set(txt_Title, kTitleText, {std::to_string(realGameIndex)});
     const int32_t best = LevelMapData::BestScore(realGameIndex);
     if (txt_Score != nullptr) {
         if (best > 0) {
-            MapText::Set(txt_Score, kScoreText, std::to_string(best));
+            ScreenText::Set(txt_Score, kScoreText, {std::to_string(best)});
             ExtensionTool::Show(txt_Score->gameObject());
         } else {
             ExtensionTool::Hide(txt_Score->gameObject());

@@ -14,7 +14,7 @@
 #include "src/app/GameManager.h"
 #include "src/screens/LevelGroupRoad.h"
 #include "src/screens/LevelMapData.h"
-#include "src/screens/MapText.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -114,7 +114,7 @@ void BubbleSelectLevelWindow::FlashTexts() {
     ShowGold();
     nowPlayLevel = LevelMapData::NowPlayLevel();
     nowLevelCFG = LevelMapData::LevelCFG(nowPlayLevel);
-    MapText::Set(nowTextLevel, kLevelText, std::to_string(nowPlayLevel));
+    ScreenText::Set(nowTextLevel, kLevelText, {std::to_string(nowPlayLevel)});
     const BubbleLevelDataAsset* results = LevelMapData::LevelResults();
     const BubbleLevelDataInfo* info =
         results != nullptr ? results->CheckLevelInfoIsExist(nowPlayLevel) : nullptr;

@@ -68,8 +68,7 @@ void BubbleSettingWindow::OpenWindow(ValueList par) {
 }
 
 RedaruRevodidUvevad* BubbleSettingWindow::GameScreen() {
-    UIManager* ui = UIManager::Instance();
-    return ui != nullptr ? dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr;
+    return RedaruRevodidUvevad::Current();
 }
 
 void BubbleSettingWindow::Report(const char* action) const {

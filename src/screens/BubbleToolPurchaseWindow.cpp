@@ -173,8 +173,7 @@ void BubbleToolPurchaseWindow::OnClickClose() {
 }
 
 RedaruRevodidUvevad* BubbleToolPurchaseWindow::GameScreen() {
-    UIManager* ui = UIManager::Instance();
-    return ui != nullptr ? dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr;
+    return RedaruRevodidUvevad::Current();
 }
 
 void BubbleToolPurchaseWindow::ShowGold() {

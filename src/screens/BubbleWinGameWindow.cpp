@@ -14,7 +14,9 @@
 #include "src/config/SmallGameCFGDataAsset.h"
 #include "src/config/TextId.h"
 #include "src/save/BubbleLevelDataAsset.h"
+#include "src/screens/ButtonActions.h"
 #include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -29,25 +31,6 @@ constexpr int32_t kScoreText = TextId(10);
 constexpr int32_t kNextText = TextId(11);
 constexpr float kLeaveFlashStay = 0.f;
 constexpr float kLeaveFlashFade = 0.25f;
-
-// The text of an id in the player's language with "{0}" filled, and its font.
-void SetLocalized(engine::Text* text, int32_t id, const std::string& arg0 = {}) {
-    if (text == nullptr) return;
-    std::string value = std::to_string(id);
-    if (GameManager* gm = GameManager::Instance()) {
-        auto [localized, font] = gm->GetLocalizationText(id);
-        value = std::move(localized);
-        text->fontIndex = font;
-    }
-    if (auto at = value.find("{0}"); at != std::string::npos) value.replace(at, 3, arg0);
-    text->SetText(std::move(value));
-}
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
 
 void SetShown(engine::GameObject* obj, bool shown) {
     if (shown)
@@ -92,10 +75,10 @@ void BubbleWinGameWindow::OnDestroy() {
 }
 
 void BubbleWinGameWindow::AwakeWindow() {
-    Bind(btn_Clsoe, [this] { OnClickClose(); });
-    Bind(btn_Restart, [this] { OnClickReStart(); });
-    Bind(btn_Next_Normal, [this] { OnClickNextLevel(); });
-    Bind(btn_Next_Hard, [this] { OnClickNextLevel(); });
+    SetClickAction(btn_Clsoe, [this] { OnClickClose(); });
+    SetClickAction(btn_Restart, [this] { OnClickReStart(); });
+    SetClickAction(btn_Next_Normal, [this] { OnClickNextLevel(); });
+    SetClickAction(btn_Next_Hard, [this] { OnClickNextLevel(); });
     if (txt_Gold != nullptr) txt_Gold->SetText(std::to_string(kWinGold));
 }
 
@@ -149,7 +132,7 @@ void BubbleWinGameWindow::OpenWindow(ValueList par) {
     for (engine::SkeletonGraphic* star : graphy)
         ExtensionTool::Hide(ObjectOf(star));
 
-    SetLocalized(txt_Level, kLevelText, std::to_string(nowRealLevel));
+    ScreenText::Set(txt_Level, kLevelText, {std::to_string(nowRealLevel)});
 
     DataManager* data = Data();
     PlayerDataAsset* player = data != nullptr ? data->GetSaveDataAsset<PlayerDataAsset>() : nullptr;
@@ -164,8 +147,8 @@ void BubbleWinGameWindow::OpenWindow(ValueList par) {
     SetShown(ObjectOf(btn_Next_Normal), !nextHard);
     SetShown(hardObj, nextHard);
     SetShown(ObjectOf(btn_Next_Hard), nextHard);
-    SetLocalized(txt_Next_Normal, kNextText);
-    SetLocalized(txt_Next_Hard, kNextText);
+    ScreenText::Set(txt_Next_Normal, kNextText);
+    ScreenText::Set(txt_Next_Hard, kNextText);
 
     StartResult(*score);
 }
@@ -197,7 +180,7 @@ void BubbleWinGameWindow::StartResult(int32_t score) {
 }
 
 void BubbleWinGameWindow::ShowScore(int32_t value) {
-    SetLocalized(txt_Score, kScoreText, std::to_string(value));
+    ScreenText::Set(txt_Score, kScoreText, {std::to_string(value)});
 }
 
 void BubbleWinGameWindow::RecordResult(int32_t score) {

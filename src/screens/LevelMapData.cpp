@@ -8,9 +8,8 @@
 namespace ZemraGame {
 
 PlayerDataAsset* LevelMapData::Player() {
-    if (UIManager* ui = UIManager::Instance())
-        if (auto* screen = dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")))
-            if (Games::BubbleGame* game = screen->BubbleGame()) return game->Player();
+    if (RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current())
+        if (Games::BubbleGame* game = screen->BubbleGame()) return game->Player();
     GameManager* gm = GameManager::Instance();
     DataManager* data = gm != nullptr ? gm->GetDataManager() : nullptr;
     return data != nullptr ? data->GetSaveDataAsset<PlayerDataAsset>() : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/app/GameManager.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 
 namespace ZemraGame {
@@ -31,18 +32,6 @@ constexpr std::array<NewBubbleIntroduceWindow::Introduction, 10> kIntroductions 
     {150, 8, 23, 33},
     {200, 9, 24, 34},
 }};
-
-void SetLocalized(engine::Text* text, int32_t id) {
-    if (text == nullptr) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm == nullptr) {
-        text->SetText(std::to_string(id));
-        return;
-    }
-    auto [value, font] = gm->GetLocalizationText(id);
-    text->SetText(std::move(value));
-    text->fontIndex = font;
-}
 
 SDKManager* Sdk() {
     GameManager* gm = GameManager::Instance();
@@ -75,8 +64,8 @@ void NewBubbleIntroduceWindow::AwakeWindow() {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] { OnClickClose(); });
     }
-    SetLocalized(txt_Title, kTitleText);
-    SetLocalized(txt_OK, kOkText);
+    ScreenText::Set(txt_Title, kTitleText);
+    ScreenText::Set(txt_OK, kOkText);
 }
 
 void NewBubbleIntroduceWindow::OpenWindow(ValueList par) {
@@ -112,8 +101,8 @@ void NewBubbleIntroduceWindow::OpenWindow(ValueList par) {
             ExtensionTool::Show(obj_ShowICon[i]);
         else
             ExtensionTool::Hide(obj_ShowICon[i]);
-    SetLocalized(txt_ToolName, toolNameID);
-    SetLocalized(txt_ToolDes, toolDesID);
+    ScreenText::Set(txt_ToolName, toolNameID);
+    ScreenText::Set(txt_ToolDes, toolDesID);
 }
 
 void NewBubbleIntroduceWindow::CloseWindow() {

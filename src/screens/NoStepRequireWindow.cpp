@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "src/app/GameManager.h"
 #include "src/config/TextId.h"
+#include "src/screens/ButtonActions.h"
+#include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -22,27 +24,6 @@ constexpr int32_t kTitleText = TextId(13);
 constexpr int32_t kDesText = TextId(51);
 constexpr int32_t kGetText = TextId(45);
 constexpr const char* kPlacement = "GetBall";
-
-// The text of an id in the player's language with "{0}" and "{1}" filled, and its font.
-void SetLocalized(engine::Text* text, int32_t id, const std::string& arg0 = {},
-                  const std::string& arg1 = {}) {
-    if (text == nullptr) return;
-    std::string value = std::to_string(id);
-    if (GameManager* gm = GameManager::Instance()) {
-        auto [localized, font] = gm->GetLocalizationText(id);
-        value = std::move(localized);
-        text->fontIndex = font;
-    }
-    if (auto at = value.find("{0}"); at != std::string::npos) value.replace(at, 3, arg0);
-    if (auto at = value.find("{1}"); at != std::string::npos) value.replace(at, 3, arg1);
-    text->SetText(std::move(value));
-}
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
 
 }  // namespace
 
@@ -61,8 +42,8 @@ void NoStepRequireWindow::OnDestroy() {
 }
 
 void NoStepRequireWindow::AwakeWindow() {
-    Bind(btn_Clsoe, [this] { OnClickClose(); });
-    Bind(btn_Get, [this] { OnClickGet(); });
+    SetClickAction(btn_Clsoe, [this] { OnClickClose(); });
+    SetClickAction(btn_Get, [this] { OnClickGet(); });
 }
 
 void NoStepRequireWindow::OpenWindow(ValueList par) {
@@ -83,9 +64,10 @@ void NoStepRequireWindow::OpenWindow(ValueList par) {
         _mainObj->transform().SetLocalScale({0.f, 0.f, 0.f});
         scale_ = engine::DOScale(_mainObj->transform(), 1.f, kOpenTime).SetLink(_mainObj);
     }
-    SetLocalized(txt_Title, kTitleText);
-    SetLocalized(txt_Des, kDesText, std::to_string(ONCEADDBUBBLECOUNT), std::to_string(ONCEADDROCKETCOUNT));
-    SetLocalized(txt_Get, kGetText);
+    ScreenText::Set(txt_Title, kTitleText);
+    ScreenText::Set(txt_Des, kDesText,
+                    {std::to_string(ONCEADDBUBBLECOUNT), std::to_string(ONCEADDROCKETCOUNT)});
+    ScreenText::Set(txt_Get, kGetText);
     if (GameManager* gm = GameManager::Instance())
         if (SDKManager* sdk = gm->GetSDKManager())
             sdk->LogShowEventWithPage("extra", "window", "show", {{"level", std::to_string(nowRealGameID)}});

@@ -294,4 +294,9 @@ void RedaruRevodidUvevad::OpenWinWindow() {
     engine::Trace::Event("level_won", {{"level", nowRealID}, {"score", score}, {"stars", stars}});
 }
 
+RedaruRevodidUvevad* RedaruRevodidUvevad::Current() {
+    UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr;
+}
+
 }  // namespace ZemraGame

@@ -71,6 +71,8 @@ public:
     void OnClickSetting();
     void FindBubble();
     Games::BubbleGame* BubbleGame() { return bubbleGame.get(); }
+    // The game screen once the window manager has created it, else null.
+    static RedaruRevodidUvevad* Current();
 
     // Vertical position of the board container for `rows` rows in use: 0 up to 9 rows, then one
     // row height for each further row.

@@ -13,6 +13,7 @@
 #include "engine/ui/UITweens.h"
 #include "src/app/GameManager.h"
 #include "src/screens/ScoreAndProgressUI.h"
+#include "src/screens/ScreenText.h"
 #include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/ExtensionTool.h"
 
@@ -28,18 +29,6 @@ constexpr float kHardEndY = -940.f;
 constexpr float kHardFadeTime = 0.1f;
 constexpr float kHardMoveTime = 2.f;
 constexpr float kHardFadeOutAt = 1.8f;
-
-// The text of a text id in the player's language, with its font; the id itself without a manager.
-void SetLocalized(engine::Text* text, int32_t id) {
-    if (text == nullptr) return;
-    if (GameManager* gm = GameManager::Instance()) {
-        auto [value, font] = gm->GetLocalizationText(id);
-        text->SetText(std::move(value));
-        text->fontIndex = font;
-    } else {
-        text->SetText(std::to_string(id));
-    }
-}
 
 }  // namespace
 
@@ -142,7 +131,7 @@ void ZozeveZororadUDIrezu::HideTopFade() {
 
 void ZozeveZororadUDIrezu::ShowHardLevel() {
     if (hardLevel == nullptr) return;
-    SetLocalized(txt_HardLevel, kHardLevelText);
+    ScreenText::Set(txt_HardLevel, kHardLevelText);
     engine::RectTransform& t = hardLevel->transform();
     t.SetLocalPosition({0.f, kHardStartY, 0.f});
     hardLevel->alpha = 0.f;
@@ -163,7 +152,7 @@ void ZozeveZororadUDIrezu::ShowInfoTips(int32_t id, bool isAutoDisAppear, bool /
     infoTipsSeq.Kill();
     obj_Level->transform().SetLocalScale({0.f, 0.f, 0.f});
     ExtensionTool::Show(obj_Level);
-    SetLocalized(txt_Info, id);
+    ScreenText::Set(txt_Info, id);
     infoTipsSeq = engine::DOSequence();
     infoTipsSeq.Append(
         engine::DOScale(obj_Level->transform(), 1.f, kTipShowTime).SetEase(engine::Ease::OutBack));
