@@ -20,7 +20,9 @@ void ScreenText::Set(engine::Text* text, int32_t id, std::initializer_list<std::
 std::string ScreenText::Format(std::string format, std::initializer_list<std::string_view> args) {
     size_t index = 0;
     for (std::string_view arg : args) {
-        const std::string slot = "{" + std::to_string(index++) + "}";
+        std::string slot(1, '{');
+        slot += std::to_string(index++);
+        slot += '}';
         for (size_t at = format.find(slot); at != std::string::npos; at = format.find(slot, at + arg.size()))
             format.replace(at, slot.size(), arg);
     }
