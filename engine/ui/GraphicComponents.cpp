@@ -68,6 +68,8 @@ void RegisterGraphicComponents() {
         Read(j, "fontSize", t.fontSize);
         Read(j, "fontIndex", t.fontIndex);
         Read(j, "wrap", t.wrap);
+        Read(j, "resizeTextForBestFit", t.resizeTextForBestFit);
+        Read(j, "resizeTextMinSize", t.resizeTextMinSize);
         ReadEnum(j, "alignment",
                  std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                             "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"},

@@ -17,14 +17,29 @@ int Row(TextAnchor a) {
 
 }  // namespace
 
+std::shared_ptr<const Texture> Text::Render(int size, int wrapWidth) const {
+    static constexpr TextLineAlign kLine[3] = {TextLineAlign::Left, TextLineAlign::Center,
+                                               TextLineAlign::Right};
+    return FontLibrary::Instance().RenderText(text, fontIndex, size, wrapWidth, kLine[Column(alignment)]);
+}
+
 const Texture* Text::Rendered() {
-    int wrapWidth = wrap ? static_cast<int>(std::floor(transform().rect().width)) : 0;
-    Key key{text, fontSize, fontIndex, std::max(wrapWidth, 0), alignment};
+    const Rect r = transform().rect();
+    const int width = static_cast<int>(std::floor(r.width));
+    const int wrapWidth = wrap ? std::max(width, 0) : 0;
+    const int fitHeight = resizeTextForBestFit ? static_cast<int>(std::floor(r.height)) : 0;
+    Key key{text, fontSize, fontIndex, wrapWidth, fitHeight, alignment};
     if (!(key == cachedKey_)) {
-        static constexpr TextLineAlign kLine[3] = {TextLineAlign::Left, TextLineAlign::Center,
-                                                   TextLineAlign::Right};
-        cached_ = FontLibrary::Instance().RenderText(text, fontIndex, fontSize, key.wrapWidth,
-                                                     kLine[Column(alignment)]);
+        cached_ = Render(fontSize, wrapWidth);
+        if (resizeTextForBestFit) {
+            // A tenth smaller each step: few renders, and the text stays as large as fits.
+            for (int size = fontSize;
+                 cached_ && size > resizeTextMinSize &&
+                 (cached_->width() > std::max(width, 1) || cached_->height() > std::max(fitHeight, 1));) {
+                size = std::max(resizeTextMinSize, size * 9 / 10);
+                cached_ = Render(size, wrapWidth);
+            }
+        }
         cachedKey_ = std::move(key);
     }
     return cached_.get();

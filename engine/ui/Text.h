@@ -17,6 +17,10 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     int fontIndex = 0;  // 0 Latin and Cyrillic, 1 Chinese (FontLibrary)
     bool wrap = true;   // break lines at the rectangle's width
+    // Shrinks the font (not below resizeTextMinSize) until the text fits its rectangle, so a
+    // longer translation never spills out of its button.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -27,10 +31,11 @@ public:
 private:
     // Renders again only when something that changes the glyphs changed.
     const Texture* Rendered();
+    std::shared_ptr<const Texture> Render(int size, int wrapWidth) const;
 
     struct Key {
         std::string text;
-        int fontSize = 0, fontIndex = 0, wrapWidth = 0;
+        int fontSize = 0, fontIndex = 0, wrapWidth = 0, fitHeight = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool operator==(const Key&) const = default;
     };

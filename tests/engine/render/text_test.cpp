@@ -119,4 +119,23 @@ TEST_F(TextDrawTest, LongTextWrapsAtTheRectangleWidth) {
     EXPECT_LE(text->preferredSize().x, 800.f);
 }
 
+// A translation longer than its button shrinks to fit the rectangle instead of spilling out;
+// one that fits keeps its size.
+TEST_F(TextDrawTest, BestFitShrinksTextThatDoesNotFitAndKeepsTextThatDoes) {
+    auto* text = MakeText("Следующий уровень Следующий уровень", 0);
+    text->wrap = false;
+    text->fontSize = 120;
+    EXPECT_GT(text->preferredSize().x, 800.f);
+    text->resizeTextForBestFit = true;
+    const engine::Vector2 fitted = text->preferredSize();
+    EXPECT_LE(fitted.x, 800.f);
+    EXPECT_LE(fitted.y, 200.f);
+    EXPECT_GT(fitted.x, 600.f) << "shrunk no more than needed";
+
+    text->SetText("Next");
+    const engine::Vector2 small = text->preferredSize();
+    text->resizeTextForBestFit = false;
+    EXPECT_EQ(text->preferredSize().x, small.x);
+}
+
 }  // namespace
