@@ -1,0 +1,239 @@
+// Every window around the game screen, opened in the running game as its callers open it, drawn
+// offscreen in English and in Russian: the panel covers the dimmed backdrop and the texts follow
+// the player's language. The pictures stay in <temp>/zr-windows/ to be looked at.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <any>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Culture.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/UIDrawer.h"
+#include "src/app/GameStart.h"
+#include "src/board/BubbleLevelCFG.h"
+#include "src/save/PlayerDataAsset.h"
+#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/shooting/BubbleGame.h"
+#include "src/ui/UIManager.h"
+#include "support/EngineFixture.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ZemraGame::ToolType;
+using ZemraGame::UIManager;
+using ZemraGame::ValueList;
+using ZemraGame::WindowBase;
+using ZemraGame::Games::BubbleLevelCFG;
+
+// One window as the game opens it: its template name, how to reach it and its parameters.
+struct WindowCase {
+    std::string name;
+    WindowBase* (UIManager::*request)();
+    std::function<ValueList(const BubbleLevelCFG&)> params;
+    bool showsText;
+};
+
+const std::vector<WindowCase>& Cases() {
+    static const std::vector<WindowCase> cases = {
+        {"BubbleWinGameWindow", &UIManager::GetBubbleWinGameWindow,
+         [](const BubbleLevelCFG& cfg) {
+             const int32_t score = cfg.targetScore.empty() ? 5000 : cfg.targetScore.back() + 100;
+             return ValueList{cfg, score, int32_t{1}};
+         },
+         true},
+        {"NoStepRequireWindow", &UIManager::GetNoStepRequireWindow,
+         [](const BubbleLevelCFG& cfg) {
+             return ValueList{cfg, std::function<void(int32_t, int32_t)>([](int32_t, int32_t) {}),
+                              int32_t{1}};
+         },
+         true},
+        {"BubbleFailGameWindow", &UIManager::GetBubbleFailGameWindow,
+         [](const BubbleLevelCFG& cfg) {
+             return ValueList{cfg, int32_t{1}};
+         },
+         true},
+        {"BubbleToolPurchaseWindow", &UIManager::GetBubbleToolPurchaseWindow,
+         [](const BubbleLevelCFG&) {
+             return ValueList{ToolType::Bomb, std::function<void(ToolType)>([](ToolType) {})};
+         },
+         true},
+        {"BubbleFreeGoldWindow", &UIManager::GetBubbleFreeGoldWindow,
+         [](const BubbleLevelCFG&) {
+             return ValueList{std::function<void(int32_t)>([](int32_t) {}), int32_t{1}};
+         },
+         true},
+        {"BubbleSettingWindow", &UIManager::GetBubbleSettingWindow,
+         [](const BubbleLevelCFG&) { return ValueList{int32_t{1}}; }, true},
+        {"NewBubbleIntroduceWindow", &UIManager::GetNewBubbleIntroduceWindow,
+         [](const BubbleLevelCFG&) {
+             return ValueList{int32_t{18}, std::function<void()>([] {})};
+         },
+         true},
+        // The map and the windows opened from it come last: opening the map leaves the game screen.
+        {"BubbleSelectLevelWindow", &UIManager::GetBubbleSelectLevelWindow,
+         [](const BubbleLevelCFG&) { return ValueList{}; }, true},
+        {"BubbleLevelChooseInfoWindow", &UIManager::GetBubbleLevelChooseInfoWindow,
+         [](const BubbleLevelCFG& cfg) {
+             return ValueList{int32_t{1}, cfg.isHard, int32_t{cfg.setlevelShootCount}, int32_t{2}};
+         },
+         true},
+        {"BubbleLevelChooseSeetingWindow", &UIManager::GetBubbleLevelChooseSeetingWindow,
+         [](const BubbleLevelCFG&) { return ValueList{}; }, true},
+    };
+    return cases;
+}
+
+struct Box {
+    int x, y, size;
+};
+
+// Mean colour of a square, as the sum of the three channels.
+double MeanLevel(const engine::PixelBuffer& px, Box b) {
+    double sum = 0;
+    int n = 0;
+    for (int y = b.y; y < b.y + b.size && y < px.height(); ++y)
+        for (int x = b.x; x < b.x + b.size && x < px.width(); ++x, ++n) {
+            const auto p = px.At(x, y);
+            sum += p.r + p.g + p.b;
+        }
+    return n ? sum / n : 0;
+}
+
+// Pixels whose colour differs between two pictures of one size.
+int DifferingPixels(const engine::PixelBuffer& a, const engine::PixelBuffer& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const auto p = a.At(x, y), q = b.At(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    return n;
+}
+
+class WindowsVisualTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::string tmpl = (fs::temp_directory_path() / "zr-windows-data-XXXXXX").string();
+        data_ = fs::path(mkdtemp(tmpl.data()));
+        shots_ = fs::temp_directory_path() / "zr-windows";
+        fs::create_directories(shots_);
+    }
+    void TearDown() override {
+        testsupport::StopHeadlessEngine();
+        engine::Culture::SetOverride("");
+        EngineFixture::TearDown();
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+
+    // A fresh game in `culture`, booted into level 1 and playable; the culture is read at boot.
+    void Boot(const std::string& culture) {
+        testsupport::StopHeadlessEngine();
+        ResetEngine();
+        engine::Culture::SetOverride(culture);
+        const fs::path data = data_ / culture;
+        fs::create_directories(data);
+        testsupport::StartHeadlessEngine(ZR_ASSETS_DIR, data);
+        std::string error;
+        ASSERT_TRUE(ZemraGame::GameStart::Run(1, error)) << error;
+        ASSERT_TRUE(WaitUntil([this] { return Game() != nullptr && Game()->IsCanShoot(); }, 600))
+            << "level 1 never became playable in " << culture;
+    }
+
+    static ZemraGame::Games::BubbleGame* Game() {
+        auto* ui = UIManager::Instance();
+        auto* screen =
+            ui ? dynamic_cast<ZemraGame::RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr;
+        return screen ? screen->bubbleGame.get() : nullptr;
+    }
+
+    template <class F>
+    static bool WaitUntil(F done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    // The screen as drawn now, also written to `file`.
+    static engine::PixelBuffer Shot(const fs::path& file) {
+        engine::SoftwareRenderer renderer;
+        engine::UIDrawer drawer;
+        EXPECT_TRUE(drawer.RenderFrame(renderer, file)) << file;
+        return renderer.pixels();
+    }
+
+    // Opens one window, lets its opening animation finish, draws it and closes it again.
+    engine::PixelBuffer ShootWindow(const WindowCase& c, const std::string& lang) {
+        UIManager* ui = UIManager::Instance();
+        WindowBase* window = (ui->*c.request)();
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr) return {};
+        window->OpenWindow(c.params(Game()->nowLevelCFG));
+        engine::GameObject* body = window->_mainObj;
+        // Grown to full size, then time for what plays after it (the win result's stars end at 1.4 s).
+        WaitUntil(
+            [body] { return body == nullptr || std::abs(body->transform().localScale.x - 1.f) < 1e-4f; },
+            300);
+        Frames(150);
+        EXPECT_TRUE(window->IsOpen()) << c.name << " closed itself";
+        EXPECT_EQ(ui->TopOpenWindow(), window) << c.name << " is not the window in front";
+        auto px = Shot(shots_ / (c.name + "-" + lang + ".png"));
+        window->ClsoeWindowMute();
+        Frames(2);
+        EXPECT_FALSE(window->IsOpen()) << c.name;
+        return px;
+    }
+
+    fs::path data_, shots_;
+};
+
+TEST_F(WindowsVisualTest, EveryWindowDrawsItsPanelOverTheBackdropInEnglishAndRussian) {
+    const std::vector<std::pair<std::string, std::string>> languages = {{"en-US", "en"}, {"ru-RU", "ru"}};
+    std::map<std::string, std::map<std::string, engine::PixelBuffer>> shots;
+    std::map<std::string, engine::PixelBuffer> plain;
+    for (const auto& [culture, lang] : languages) {
+        SCOPED_TRACE(culture);
+        Boot(culture);
+        if (HasFatalFailure()) return;
+        plain[lang] = Shot(shots_ / ("RedaruRevodidUvevad-" + lang + ".png"));
+        for (const auto& c : Cases()) {
+            SCOPED_TRACE(c.name);
+            shots[c.name][lang] = ShootWindow(c, lang);
+        }
+    }
+
+    const Box corner{10, 10, 40}, centre{520, 940, 40};
+    for (const auto& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [culture, lang] : languages) {
+            const engine::PixelBuffer& px = shots[c.name][lang];
+            ASSERT_EQ(px.width(), 1080) << lang;
+            ASSERT_EQ(px.height(), 1920) << lang;
+            // The panel in the middle, not the dimmed backdrop around it.
+            EXPECT_GT(std::abs(MeanLevel(px, centre) - MeanLevel(px, corner)), 30.0) << lang;
+            // Something of the window was drawn over the game screen.
+            EXPECT_GT(DifferingPixels(px, plain[lang]), px.width() * px.height() / 20) << lang;
+        }
+        if (c.showsText) {
+            EXPECT_GT(DifferingPixels(shots[c.name]["en"], shots[c.name]["ru"]), 200)
+                << "the texts did not change language";
+        }
+    }
+}
+
+}  // namespace
