@@ -185,11 +185,11 @@ protected:
         if (window == nullptr) return {};
         window->OpenWindow(c.params(Game()->nowLevelCFG));
         engine::GameObject* body = window->_mainObj;
-        // Grown to full size, then time for what plays after it (the win result's stars end at 1.4 s).
+        // Grown to full size, then time for what plays after it (the win result's stars end 1.4 s after opening).
         WaitUntil(
             [body] { return body == nullptr || std::abs(body->transform().localScale.x - 1.f) < 1e-4f; },
             300);
-        Frames(150);
+        Frames(80);
         EXPECT_TRUE(window->IsOpen()) << c.name << " closed itself";
         EXPECT_EQ(ui->TopOpenWindow(), window) << c.name << " is not the window in front";
         auto px = Shot(shots_ / (c.name + "-" + lang + ".png"));
