@@ -40,6 +40,11 @@ void GameManager::Start() {
     if (sdkMgr) sdkMgr->Init();
 }
 
+void GameManager::SetLaunchOptions(const LaunchOptions& options) {
+    launch_ = options;
+    playTestLevel = options.playTestLevel;
+}
+
 void GameManager::InitCFG(std::shared_ptr<const WCFGDataAsset> cfg,
                           std::shared_ptr<const LanguageList> localizationTable) {
     if (cfgMgr) cfgMgr->Init(std::move(cfg), std::move(localizationTable));

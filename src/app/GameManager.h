@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "src/ads/SDKManager.h"
+#include "src/app/LaunchOptions.h"
 #include "src/app/MonoSingleton.h"
 #include "src/audio/AudioManager.h"
 #include "src/audio/ToolManager.h"
@@ -88,12 +89,16 @@ public:
     bool OpenLevel(int32_t index);
     // --level N: the game scene opens this level instead of the player's current one.
     std::optional<int32_t> playTestLevel;
+    // Called by the start-up right after the first scene is built, before Start.
+    void SetLaunchOptions(const LaunchOptions& options);
+    const LaunchOptions& launchOptions() const { return launch_; }
 
     static std::string ChannelName(Channel c) { return c == Channel::Google ? "Google" : "IOS"; }
     static std::string BuildTypeName(BuildType b) { return b == BuildType::Debug ? "Debug" : "Release"; }
 
 private:
     bool VibrationOn() const;
+    LaunchOptions launch_;
 };
 
 }  // namespace ZemraGame

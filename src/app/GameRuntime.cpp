@@ -78,7 +78,12 @@ bool GameRuntime::Start(std::string& error) {
         BuildGallery(assets_ / "prefabs");
         return true;
     }
-    return GameStart::Run(options_.level, error);
+    LaunchOptions launch;
+    launch.playTestLevel = options_.level;
+    launch.contentUrl = options_.contentUrl;
+    launch.ads = options_.ads;
+    launch.headless = options_.headless;
+    return GameStart::Run(launch, error);
 }
 
 void GameRuntime::OpenRenderer() {

@@ -18,7 +18,7 @@ bool Finish(const Handle& handle, const std::string& what, std::string& error) {
 
 }  // namespace
 
-bool GameStart::Run(std::optional<int> playTestLevel, std::string& error) {
+bool GameStart::Run(const LaunchOptions& options, std::string& error) {
     auto& content = engine::ContentSystem::Instance();
     RegisterConfigLoaders();
     // Without a catalogue or a first scene there is nothing to show, not even the boot screen.
@@ -30,7 +30,7 @@ bool GameStart::Run(std::optional<int> playTestLevel, std::string& error) {
         error = "the scene Boot holds no game manager";
         return false;
     }
-    gm->playTestLevel = playTestLevel;
+    gm->SetLaunchOptions(options);
     return true;
 }
 

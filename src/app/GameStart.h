@@ -5,13 +5,22 @@
 #include <optional>
 #include <string>
 
+#include "src/app/LaunchOptions.h"
+
 namespace ZemraGame {
 
 class GameStart {
 public:
     // False with a one-line `error` when the catalogue or the first scene cannot be read.
-    // `playTestLevel` (--level N) is the level the game scene opens instead of the player's own.
-    static bool Run(std::optional<int> playTestLevel, std::string& error);
+    // The options reach the game manager before its services start.
+    static bool Run(const LaunchOptions& options, std::string& error);
+    // A headless play-test start (tests and benchmarks).
+    static bool Run(std::optional<int> playTestLevel, std::string& error) {
+        LaunchOptions options;
+        options.playTestLevel = playTestLevel;
+        options.headless = true;
+        return Run(options, error);
+    }
 };
 
 }  // namespace ZemraGame

@@ -1,0 +1,13 @@
+#include "src/content/AssetCheckUrl.h"
+
+#include "engine/platform/Log.h"
+
+namespace ZemraGame {
+
+void AssetCheckUrl::SetUrl(const std::string& _url) {
+    if (_url.empty()) return;
+    assetCheckURL = _url;
+    engine::Log::Debug("Set RemoteURL is " + _url);
+}
+
+}  // namespace ZemraGame
