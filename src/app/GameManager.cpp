@@ -110,27 +110,6 @@ void GameManager::BubbleDisAppearVirbrator() {
     engine::StartRoutine(this, ReopenGate(&isBubbleShowBirbrator));
 }
 
-void GameManager::PlayRewardAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
-    if (sdkMgr && sdkMgr->GetRewardAdIsAvailiable()) {
-        sdkMgr->PlayRewardAd(std::move(adIsReward), adDes);
-        return;
-    }
-    UIManager* ui = UIManager::Instance();
-    WindowBase* notReady = ui != nullptr ? ui->GetAdisNotReadyWindow() : nullptr;
-    if (notReady == nullptr) {
-        if (adIsReward) adIsReward(false);
-        return;
-    }
-    notReady->OpenWindow({std::move(adIsReward), adDes});
-}
-
-void GameManager::PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
-    if (sdkMgr)
-        sdkMgr->PlayInterstialAd(std::move(adIsReward), adDes);
-    else if (adIsReward)
-        adIsReward(false);
-}
-
 void GameManager::OpenNormalBubbleGame() {
     const PlayerDataAsset* player = dataMgr ? dataMgr->GetSaveDataAsset<PlayerDataAsset>() : nullptr;
     OpenLevel(player != nullptr ? player->nowPlayLevel : 1);

@@ -92,6 +92,8 @@ public:
     // Called by the start-up right after the first scene is built, before Start.
     void SetLaunchOptions(const LaunchOptions& options);
     const LaunchOptions& launchOptions() const { return launch_; }
+    // Adds the developer panel to this object and registers it (remote configuration "isShowCheat").
+    void ShowCheatPanel();
 
     static std::string ChannelName(Channel c) { return c == Channel::Google ? "Google" : "IOS"; }
     static std::string BuildTypeName(BuildType b) { return b == BuildType::Debug ? "Debug" : "Release"; }

@@ -1,0 +1,30 @@
+#include "src/app/GameManager.h"
+
+#include "engine/platform/Log.h"
+#include "src/ui/UIManager.h"
+
+// The game manager's advert shortcuts.
+namespace ZemraGame {
+
+void GameManager::PlayRewardAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
+    if (sdkMgr && sdkMgr->GetRewardAdIsAvailiable()) {
+        sdkMgr->PlayRewardAd(std::move(adIsReward), adDes);
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    WindowBase* notReady = ui != nullptr ? ui->GetAdisNotReadyWindow() : nullptr;
+    if (notReady == nullptr) {
+        if (adIsReward) adIsReward(false);
+        return;
+    }
+    notReady->OpenWindow({std::move(adIsReward), adDes});
+}
+
+void GameManager::PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
+    if (sdkMgr)
+        sdkMgr->PlayInterstialAd(std::move(adIsReward), adDes);
+    else if (adIsReward)
+        adIsReward(false);
+}
+
+}  // namespace ZemraGame
