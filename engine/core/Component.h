@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
     bool IsAlive() const { return gameObject_ != nullptr && !destroyed_; }
 
     bool enabled() const { return enabled_; }
+    bool started() const { return started_; }
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
@@ -48,6 +50,11 @@ public:
 
     // Copy for Instantiate. Derive through Cloneable<> to get it for free.
     virtual std::shared_ptr<Component> Clone() const = 0;
+
+    // The per-frame hooks a class overrides, so the frame loop visits only the components that
+    // do something there (most are pictures and texts). Cloneable<> answers from the type.
+    enum LoopHook : unsigned { kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4, kAllHooks = 7 };
+    virtual unsigned LoopHooks() const { return kAllHooks; }
     // After a whole tree is copied: re-point references to objects inside the template.
     virtual void OnCloned(const CloneMap& /*map*/) {}
 
@@ -76,6 +83,15 @@ public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A hook counts as overridden unless its member pointer still names Component's own.
+    unsigned LoopHooks() const override {
+        using Hook = void (Component::*)();
+        constexpr unsigned hooks =
+            (std::is_same_v<decltype(&Derived::Start), Hook> ? 0u : Component::kHookStart) |
+            (std::is_same_v<decltype(&Derived::Update), Hook> ? 0u : Component::kHookUpdate) |
+            (std::is_same_v<decltype(&Derived::LateUpdate), Hook> ? 0u : Component::kHookLateUpdate);
+        return hooks;
     }
 };
 

@@ -115,28 +115,31 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
 }
 
 namespace {
-void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& out) {
+void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& out, unsigned hooks,
+                 bool unstarted) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (c->enabled()) out.push_back(c);
+        if (c->enabled() && ((c->LoopHooks() & hooks) != 0 || (unstarted && !c->started()))) out.push_back(c);
     for (auto& ch : obj.children())
-        CollectTree(*ch, out);
+        CollectTree(*ch, out, hooks, unstarted);
 }
 }  // namespace
 
-void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
+void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out, unsigned hooks) {
     out.clear();
+    // The update pass also starts components, whatever they override.
+    const bool unstarted = (hooks & Component::kHookUpdate) != 0;
     for (auto& s : scenes_)
         for (auto& r : s->roots_)
-            CollectTree(*r, out);
+            CollectTree(*r, out, hooks, unstarted);
 }
 
 template <class F>
-void SceneManager::ForEachActive(F&& f) {
+void SceneManager::ForEachActive(F&& f, unsigned hooks) {
     // A snapshot: components added this frame wait for the next; removed ones are skipped.
     std::vector<std::weak_ptr<Component>> list;
     list.swap(snapshot_);
-    CollectActive(list);
+    CollectActive(list, hooks);
     for (auto& weak : list) {
         auto c = weak.lock();
         if (c && c->isActiveAndEnabled()) f(*c);
@@ -145,20 +148,24 @@ void SceneManager::ForEachActive(F&& f) {
 }
 
 void SceneManager::Update() {
-    ForEachActive([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-            if (!c.isActiveAndEnabled()) return;
-        }
-        c.Update();
-    });
+    ForEachActive(
+        [](Component& c) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+                if (!c.isActiveAndEnabled()) return;
+            }
+            c.Update();
+        },
+        Component::kHookUpdate);
 }
 
 void SceneManager::LateUpdate() {
-    ForEachActive([](Component& c) {
-        if (c.started_) c.LateUpdate();
-    });
+    ForEachActive(
+        [](Component& c) {
+            if (c.started_) c.LateUpdate();
+        },
+        Component::kHookLateUpdate);
 }
 
 void SceneManager::FlushDestroyed() {

@@ -64,9 +64,11 @@ public:
 
 private:
     SceneManager();
-    void CollectActive(std::vector<std::weak_ptr<Component>>& out);
+    // Active, enabled components; with `hooks` only those overriding one of them (or, for
+    // kHookUpdate, not started yet).
+    void CollectActive(std::vector<std::weak_ptr<Component>>& out, unsigned hooks = Component::kAllHooks);
     template <class F>
-    void ForEachActive(F&& f);
+    void ForEachActive(F&& f, unsigned hooks = Component::kAllHooks);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +16,8 @@ namespace {
 struct TraceState {
     std::mutex mutex;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    std::map<int, Trace::Listener> listeners;
+    int nextListener = 1;
 };
 
 TraceState& State() {
@@ -44,9 +47,31 @@ bool Trace::enabled() {
     return s.file != nullptr;
 }
 
-void Trace::Event(std::string_view name, const nlohmann::json& fields) {
+int Trace::AddListener(Listener listener) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    const int id = s.nextListener++;
+    s.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Trace::RemoveListener(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.erase(id);
+}
+
+void Trace::Event(std::string_view name, const nlohmann::json& fields) {
+    auto& s = State();
+    std::unique_lock lock(s.mutex);
+    if (!s.listeners.empty()) {
+        // Copied so a listener may add or remove listeners (or emit) without the lock held.
+        auto listeners = s.listeners;
+        lock.unlock();
+        for (auto& [id, listener] : listeners)
+            listener(name, fields);
+        lock.lock();
+    }
     if (!s.file) return;
     nlohmann::ordered_json line;
     line["frame"] = Time::frameCount();

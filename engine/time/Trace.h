@@ -4,6 +4,7 @@
 //   {"frame":120,"t":2.0,"event":"level_start","level":1,"levelID":1,"shots":25}
 // Like the log, it is one switch for the whole process; closed, Event costs a branch.
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,12 @@ public:
     static bool enabled();
     // `fields` must be a JSON object (or null for none); its members follow the fixed ones.
     static void Event(std::string_view name, const nlohmann::json& fields = nullptr);
+
+    // In-process observers (the autoplay bot): called on the emitting thread with the event's
+    // name and fields, whether or not a file is open. Returns an id for RemoveListener.
+    using Listener = std::function<void(std::string_view name, const nlohmann::json& fields)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };
 
 }  // namespace engine
