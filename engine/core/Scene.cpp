@@ -115,57 +115,84 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
 }
 
 namespace {
-void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& out, unsigned hooks,
-                 bool unstarted) {
+// Every enabled component of the active objects (broadcasts).
+void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& out) {
     if (!obj.activeInHierarchy()) return;
     for (auto& c : obj.components())
-        if (c->enabled() && ((c->LoopHooks() & hooks) != 0 || (unstarted && !c->started()))) out.push_back(c);
+        if (c->enabled()) out.push_back(c);
     for (auto& ch : obj.children())
-        CollectTree(*ch, out, hooks, unstarted);
+        CollectTree(*ch, out);
 }
-}  // namespace
 
-void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out, unsigned hooks) {
-    out.clear();
-    // The update pass also starts components, whatever they override.
-    const bool unstarted = (hooks & Component::kHookUpdate) != 0;
-    for (auto& s : scenes_)
-        for (auto& r : s->roots_)
-            CollectTree(*r, out, hooks, unstarted);
+// One walk per frame fills both passes: the update list (components overriding Start or Update,
+// or not started yet) and the late-update list.
+void CollectLoop(const GameObject& obj, std::vector<std::weak_ptr<Component>>& update,
+                 std::vector<std::weak_ptr<Component>>& late) {
+    if (!obj.activeInHierarchy()) return;
+    for (auto& c : obj.components()) {
+        if (!c->enabled()) continue;
+        const unsigned hooks = c->LoopHooks();
+        if ((hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c->started())
+            update.push_back(c);
+        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back(c);
+    }
+    for (auto& ch : obj.children())
+        CollectLoop(*ch, update, late);
 }
 
 template <class F>
-void SceneManager::ForEachActive(F&& f, unsigned hooks) {
-    // A snapshot: components added this frame wait for the next; removed ones are skipped.
-    std::vector<std::weak_ptr<Component>> list;
-    list.swap(snapshot_);
-    CollectActive(list, hooks);
+void ForEachIn(const std::vector<std::weak_ptr<Component>>& list, F&& f) {
     for (auto& weak : list) {
         auto c = weak.lock();
         if (c && c->isActiveAndEnabled()) f(*c);
     }
+}
+}  // namespace
+
+void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
+    out.clear();
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_)
+            CollectTree(*r, out);
+}
+
+template <class F>
+void SceneManager::ForEachActive(F&& f) {
+    // A snapshot: components added while it runs wait for the next one; removed ones are skipped.
+    std::vector<std::weak_ptr<Component>> list;
+    list.swap(snapshot_);
+    CollectActive(list);
+    ForEachIn(list, f);
     list.swap(snapshot_);
 }
 
 void SceneManager::Update() {
-    ForEachActive(
-        [](Component& c) {
-            if (!c.started_) {
-                c.started_ = true;
-                c.Start();
-                if (!c.isActiveAndEnabled()) return;
-            }
-            c.Update();
-        },
-        Component::kHookUpdate);
+    std::vector<std::weak_ptr<Component>> list;
+    list.swap(snapshot_);
+    list.clear();
+    lateSnapshot_.clear();
+    for (auto& s : scenes_)
+        for (auto& r : s->roots_)
+            CollectLoop(*r, list, lateSnapshot_);
+    ForEachIn(list, [](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+            if (!c.isActiveAndEnabled()) return;
+        }
+        if ((c.LoopHooks() & Component::kHookUpdate) != 0) c.Update();
+    });
+    list.swap(snapshot_);
 }
 
+// Components that became active during this frame's update join the late pass next frame.
 void SceneManager::LateUpdate() {
-    ForEachActive(
-        [](Component& c) {
-            if (c.started_) c.LateUpdate();
-        },
-        Component::kHookLateUpdate);
+    std::vector<std::weak_ptr<Component>> list;
+    list.swap(lateSnapshot_);
+    ForEachIn(list, [](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+    list.swap(lateSnapshot_);
 }
 
 void SceneManager::FlushDestroyed() {

@@ -64,17 +64,16 @@ public:
 
 private:
     SceneManager();
-    // Active, enabled components; with `hooks` only those overriding one of them (or, for
-    // kHookUpdate, not started yet).
-    void CollectActive(std::vector<std::weak_ptr<Component>>& out, unsigned hooks = Component::kAllHooks);
+    void CollectActive(std::vector<std::weak_ptr<Component>>& out);
     template <class F>
-    void ForEachActive(F&& f, unsigned hooks = Component::kAllHooks);
+    void ForEachActive(F&& f);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> graveyard_;
     std::vector<std::weak_ptr<Component>> snapshot_;
+    std::vector<std::weak_ptr<Component>> lateSnapshot_;  // filled by Update's walk
 
     friend class GameObject;
 };
