@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Sha256.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -27,7 +28,16 @@ bool ContentCatalog::IsSafeRelativePath(std::string_view path) {
     return true;
 }
 
-std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text) {
+bool ContentCatalog::IsSafeName(std::string_view name) {
+    if (name.empty() || name.size() > 256 || name.front() == '/' || name.find("..") != std::string_view::npos)
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '\\') return false;
+    return true;
+}
+
+std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text, int* refused) {
+    if (refused) *refused = 0;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("content catalogue is not valid JSON");
@@ -41,7 +51,10 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text) {
         return std::nullopt;
     }
     for (const auto& e : *list) {
-        if (!e.is_object()) continue;
+        if (!e.is_object()) {
+            if (refused) ++*refused;
+            continue;
+        }
         CatalogEntry entry;
         auto text_of = [&](const char* key) {
             auto it = e.find(key);
@@ -56,12 +69,14 @@ std::optional<ContentCatalog> ContentCatalog::Parse(std::string_view text) {
         if (auto l = e.find("labels"); l != e.end() && l->is_array())
             for (const auto& label : *l)
                 if (label.is_string()) entry.labels.push_back(label.get<std::string>());
-        if (entry.name.empty() || entry.name.size() > 256 || !IsSafeRelativePath(entry.file)) {
+        if (!IsSafeName(entry.name) || !IsSafeRelativePath(entry.file)) {
+            if (refused) ++*refused;
             Log::Error("content catalogue: refused entry \"" + entry.name + "\" (file \"" + entry.file +
                        "\")");
             continue;
         }
         if (entry.bytes > kMaxFileBytes) {
+            if (refused) ++*refused;
             Log::Error("content catalogue: refused oversize entry \"" + entry.name + "\"");
             continue;
         }
@@ -85,6 +100,13 @@ std::string ContentCatalog::Dump() const {
         out["entries"].push_back(std::move(j));
     }
     return out.dump(1) + "\n";
+}
+
+std::string ContentCatalog::Digest() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& e : entries_)
+        list.push_back({e.name, e.file, e.bytes, e.sha256, e.type, e.labels});
+    return Sha256Hex(list.dump());
 }
 
 const CatalogEntry* ContentCatalog::Find(std::string_view name) const {

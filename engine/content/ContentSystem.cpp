@@ -48,7 +48,10 @@ ContentSystem::ContentSystem() {
 void ContentSystem::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
     catalog_.reset();
+    shipped_.reset();
+    offered_.reset();
     init_ = {};
+    ++generation_;
 }
 
 const ContentCatalog& ContentSystem::catalog() const {
@@ -89,8 +92,31 @@ bool ContentSystem::ReadCatalog(std::string& why) {
         why = "unreadable content catalogue at " + path.string();
         return false;
     }
-    catalog_ = std::make_unique<ContentCatalog>(std::move(*parsed));
+    shippedDigest_ = Sha256Hex(text);
+    shipped_ = std::make_unique<ContentCatalog>(*parsed);
+    // A catalogue downloaded over this very shipped one wins; after an update of the program
+    // itself the shipped catalogue is newer and the download is ignored.
+    if (auto downloaded = cache_.LoadCatalog(shippedDigest_))
+        catalog_ = std::make_unique<ContentCatalog>(std::move(*downloaded));
+    else
+        catalog_ = std::make_unique<ContentCatalog>(std::move(*parsed));
     return true;
+}
+
+bool ContentSystem::ReadEntry(const CatalogEntry& entry, std::string& bytes, std::string& why) const {
+    if (auto cached = cache_.Read(entry)) {
+        bytes = std::move(*cached);
+        return true;
+    }
+    if (ReadFile(entry, bytes, why)) return true;
+    // A newer file that has not been downloaded yet: the shipped one keeps the game working.
+    if (shipped_ && shipped_.get() != catalog_.get())
+        if (const CatalogEntry* old = shipped_->Find(entry.name);
+            old != nullptr && old->sha256 != entry.sha256) {
+            std::string oldWhy;
+            if (ReadFile(*old, bytes, oldWhy)) return true;
+        }
+    return false;
 }
 
 bool ContentSystem::ReadFile(const CatalogEntry& entry, std::string& bytes, std::string& why) const {
@@ -127,7 +153,7 @@ std::shared_ptr<void> ContentSystem::LoadNow(const std::string& name, std::type_
         why = "no content named \"" + name + "\"";
     } else if (auto loader = loaders_.find(type); loader == loaders_.end()) {
         why = "no loader for the type asked of \"" + name + "\"";
-    } else if (ReadFile(*entry, bytes, why)) {
+    } else if (ReadEntry(*entry, bytes, why)) {
         if (auto asset = loader->second(bytes, *entry)) return asset;
         why = "content \"" + name + "\" is not of the type asked for";
     }
@@ -275,6 +301,12 @@ int ContentSystem::AttachToFrameLoop() {
 void ContentSystem::Reset() {
     jobs_.clear();
     catalog_.reset();
+    shipped_.reset();
+    offered_.reset();
+    shippedDigest_.clear();
+    remoteUrl_.clear();
+    cache_.SetFolder({});
+    ++generation_;
     init_ = {};
     root_ = "assets";
 }

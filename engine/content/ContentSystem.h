@@ -5,6 +5,11 @@
 //
 // Files are checked against the catalogue's SHA-256 before a loader sees them; a damaged file
 // fails its load with a log line instead of feeding bad data to the game.
+//
+// Remote content: a content server at an address serves <address>/catalog.json and the files at
+// <address>/<file>. A newer catalogue taken from it is kept in the cache and used from then on,
+// also at the next start; a load reads a name's file from the cache when it was downloaded,
+// else from the content folder, else (a newer file not downloaded yet) the shipped version.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,7 +18,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/content/ContentCache.h"
 #include "engine/content/ContentCatalog.h"
+#include "engine/content/DownloadHandle.h"
 #include "engine/content/SceneInstance.h"
 #include "engine/time/AsyncOperation.h"
 
@@ -30,6 +37,13 @@ public:
     // The content folder holding catalog.json (default "assets" next to the working folder).
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
+
+    // The content server address; empty means no server.
+    void SetRemoteUrl(std::string address);
+    const std::string& remoteUrl() const { return remoteUrl_; }
+    // Where downloads are kept (default: "content" in the data folder).
+    void SetCacheFolder(std::filesystem::path folder) { cache_.SetFolder(std::move(folder)); }
+    std::filesystem::path cacheFolder() const { return cache_.folder(); }
 
     // Reads the catalogue; a second call returns the first call's operation.
     AsyncOperationHandle<bool> InitializeAsync();
@@ -71,6 +85,22 @@ public:
     AsyncOperationHandle<bool> ActivateAsync(const AsyncOperationHandle<SceneInstance>& load);
     AsyncOperationHandle<bool> UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& load);
 
+    // Fetches the server's catalogue and answers the catalogues that differ from the one in use
+    // (empty when up to date). Fails without a server, on a transport or HTTP error, or when the
+    // answer is not a sound catalogue (too large, refused entries, files without a hash).
+    AsyncOperationHandle<std::vector<std::string>> CheckForCatalogUpdates();
+    // Takes over the catalogues a check answered; the result lists them as text.
+    DownloadHandle<std::vector<std::string>> UpdateCatalogs(std::vector<std::string> catalogs);
+    // Bytes of the files of a label (or of the named assets) not on the device yet.
+    AsyncOperationHandle<std::uint64_t> GetDownloadSizeAsync(const std::string& label);
+    AsyncOperationHandle<std::uint64_t> GetDownloadSizeAsync(const std::vector<std::string>& names);
+    // Downloads those files into the cache, one after another; fails at the first file that
+    // does not arrive whole and intact (what arrived before it stays cached).
+    DownloadHandle<bool> DownloadDependenciesAsync(const std::string& label);
+    DownloadHandle<bool> DownloadDependenciesAsync(const std::vector<std::string>& names);
+    // True when a load of the entry needs nothing from the server.
+    bool IsOnDevice(const CatalogEntry& entry) const;
+
     // Runs the pending steps of `operation` now (the calling frame blocks until it is done).
     void WaitForCompletion(const AsyncOperationState* operation);
 
@@ -93,13 +123,27 @@ private:
     };
     void Enqueue(int priority, const AsyncOperationState* key, std::function<bool()> step);
     bool ReadCatalog(std::string& why);
-    // The checked bytes of a catalogued file.
+    // The checked bytes of a catalogued file: cache, content folder, then the shipped version.
+    bool ReadEntry(const CatalogEntry& entry, std::string& bytes, std::string& why) const;
     bool ReadFile(const CatalogEntry& entry, std::string& bytes, std::string& why) const;
+    // The entries behind a label or a list of names; false (logged) for a refused name.
+    bool Select(const std::string* label, const std::vector<std::string>* names,
+                std::vector<CatalogEntry>& out, std::string& why) const;
+    AsyncOperationHandle<std::uint64_t> SizeOf(const std::string* label,
+                                               const std::vector<std::string>* names);
+    DownloadHandle<bool> Download(const std::string* label, const std::vector<std::string>* names);
+    std::string AddressOf(const std::string& file) const;
     std::shared_ptr<void> LoadNow(const std::string& name, std::type_index type, std::string& why);
     void Activate(SceneInstance& instance);
 
     std::filesystem::path root_ = "assets";
     std::unique_ptr<ContentCatalog> catalog_;
+    std::unique_ptr<ContentCatalog> shipped_;  // the content folder's own catalogue
+    std::string shippedDigest_;
+    std::unique_ptr<ContentCatalog> offered_;  // the server's catalogue found by the last check
+    std::string remoteUrl_;
+    ContentCache cache_;
+    unsigned generation_ = 0;  // answers from the server for an older generation are dropped
     AsyncOperationHandle<bool> init_;
     std::map<std::type_index, Erased> loaders_;
     std::vector<Job> jobs_;

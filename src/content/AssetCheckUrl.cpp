@@ -1,5 +1,6 @@
 #include "src/content/AssetCheckUrl.h"
 
+#include "engine/content/ContentSystem.h"
 #include "engine/platform/Log.h"
 
 namespace ZemraGame {
@@ -7,6 +8,8 @@ namespace ZemraGame {
 void AssetCheckUrl::SetUrl(const std::string& _url) {
     if (_url.empty()) return;
     assetCheckURL = _url;
+    // The content system's remote location: catalogue and files live under this address.
+    engine::ContentSystem::Instance().SetRemoteUrl(_url);
     engine::Log::Debug("Set RemoteURL is " + _url);
 }
 

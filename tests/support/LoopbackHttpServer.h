@@ -23,6 +23,9 @@ public:
         int status = 200;
         std::string body;
         int delayMs = 0;  // wait before answering
+        // When set, the head announces the whole body but only this many bytes of it are sent
+        // before the connection closes: a server dying mid-download.
+        int cutAfterBytes = -1;
     };
 
     LoopbackHttpServer() {
@@ -91,6 +94,8 @@ private:
             std::string out = "HTTP/1.0 " + std::to_string(reply.status) +
                               " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
                               "\r\nConnection: close\r\n\r\n" + reply.body;
+            if (reply.cutAfterBytes >= 0 && static_cast<size_t>(reply.cutAfterBytes) < reply.body.size())
+                out.resize(out.size() - reply.body.size() + static_cast<size_t>(reply.cutAfterBytes));
             send(client, out.data(), out.size(), MSG_NOSIGNAL);
             close(client);
         }

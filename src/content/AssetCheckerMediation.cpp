@@ -1,0 +1,47 @@
+#include "src/content/AssetCheckerMediation.h"
+
+#include "engine/platform/Log.h"
+#include "src/content/AssetChecker.h"
+#include "src/content/SceneSearch.h"
+
+namespace ZemraGame {
+
+void AssetCheckerMediation::Start() {
+    checker_ = FindInScenes<AssetChecker>();
+    if (checker_ == nullptr) return;
+    alive_ = checker_->weak_from_this();
+    AssetChecker* checker = checker_;
+    startId_ = checker->OnAssetCheckStart.AddListener([checker] {
+        engine::Log::Debug("开始准备设置AssetURL");
+        engine::Log::Debug("开始设置AssetURL");
+        checker->SetAssetCheckLabel(kLabel);
+    });
+    reStartId_ = checker->OnAssetCheckReStart.AddListener([checker] { checker->OnStartCheck(); });
+    completedId_ = checker->OnAssetCheckCompleted.AddListener([](const std::string&) {});
+    downLoadReStartId_ =
+        checker->OnAssetDownLoadReStart.AddListener([checker] { checker->OnStartDownLoad(); });
+    downLoadCompletedId_ =
+        checker->OnAssetDownLoadCompleted.AddListener([this] { engine::StartRoutine(this, WaitOneFrame()); });
+}
+
+void AssetCheckerMediation::OnDestroy() {
+    Unsubscribe();
+}
+
+void AssetCheckerMediation::Unsubscribe() {
+    if (checker_ == nullptr) return;
+    if (!alive_.expired() && checker_->IsAlive()) {
+        checker_->OnAssetCheckStart.RemoveListener(startId_);
+        checker_->OnAssetCheckReStart.RemoveListener(reStartId_);
+        checker_->OnAssetCheckCompleted.RemoveListener(completedId_);
+        checker_->OnAssetDownLoadReStart.RemoveListener(downLoadReStartId_);
+        checker_->OnAssetDownLoadCompleted.RemoveListener(downLoadCompletedId_);
+    }
+    checker_ = nullptr;
+}
+
+engine::Routine AssetCheckerMediation::WaitOneFrame() {
+    co_await engine::NextFrame();
+}
+
+}  // namespace ZemraGame

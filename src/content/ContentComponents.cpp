@@ -1,0 +1,28 @@
+#include "src/content/ContentComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/TemplateFields.h"
+#include "src/content/AssetChecker.h"
+#include "src/content/AssetCheckerMediation.h"
+#include "src/content/AssetUpdaterView.h"
+#include "src/content/DownLoadMananager.h"
+
+namespace ZemraGame {
+
+void RegisterContentComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    if (r.Has("DownLoadMananager")) return;
+    r.Register<DownLoadMananager>("DownLoadMananager");
+    r.Register<AssetChecker>("AssetChecker", [](AssetChecker& c, const nlohmann::json& j) {
+        engine::fields::Read(j, "_checkUpdateLabelOnStartGame", c._checkUpdateLabelOnStartGame);
+    });
+    r.Register<AssetCheckerMediation>("AssetCheckerMediation");
+    r.Register<AssetUpdaterView>("AssetUpdaterView", [](AssetUpdaterView& v, const nlohmann::json& j) {
+        engine::fields::Read(j, "_img_Process", v.sliderPath);
+        engine::fields::Read(j, "_tex_Process", v.textPath);
+    });
+}
+
+}  // namespace ZemraGame
