@@ -16,6 +16,7 @@ struct LogState {
     LogLevel consoleLevel = LogLevel::Debug;
     std::ofstream file;
     std::map<int, Log::Sink> sinks;
+    std::map<int, Log::Sink> taps;
     int nextId = 1;
 };
 
@@ -36,6 +37,15 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+// At most `maxBytes` of `text`, never ending inside a UTF-8 sequence.
+std::string_view Cut(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -43,18 +53,20 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.enabled) return;
-        if (s.console && level >= s.consoleLevel) {
-            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                         message.data());
+        for (auto& [id, tap] : s.taps)
+            sinks.push_back(tap);
+        if (s.enabled) {
+            if (s.console && level >= s.consoleLevel) {
+                std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                             message.data());
+            }
+            if (s.file.is_open()) {
+                s.file << '[' << LevelName(level) << "] " << message << '\n';
+                s.file.flush();
+            }
+            for (auto& [id, sink] : s.sinks)
+                sinks.push_back(sink);
         }
-        if (s.file.is_open()) {
-            s.file << '[' << LevelName(level) << "] " << message << '\n';
-            s.file.flush();
-        }
-        sinks.reserve(s.sinks.size());
-        for (auto& [id, sink] : s.sinks)
-            sinks.push_back(sink);
     }
     // Outside the lock so a sink may log or remove itself.
     for (auto& sink : sinks)
@@ -99,14 +111,49 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
+int Log::AddTap(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.taps.emplace(id, std::move(sink));
+    return id;
+}
+
 void Log::RemoveSink(int id) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.sinks.erase(id);
+    s.taps.erase(id);
+}
+
+LogTail::LogTail(size_t capacity, size_t maxChars) : buffer_(std::make_shared<Buffer>()) {
+    buffer_->capacity = capacity;
+    buffer_->maxChars = maxChars;
+    id_ = Log::AddSink([buffer = buffer_](LogLevel level, std::string_view text) {
+        std::lock_guard lock(buffer->mutex);
+        if (buffer->capacity == 0) return;
+        if (buffer->lines.size() == buffer->capacity) buffer->lines.pop_front();
+        buffer->lines.push_back({level, std::string(Cut(text, buffer->maxChars))});
+        ++buffer->revision;
+    });
+}
+
+LogTail::~LogTail() {
+    Log::RemoveSink(id_);
+}
+
+std::vector<LogTail::Line> LogTail::Lines() const {
+    std::lock_guard lock(buffer_->mutex);
+    return {buffer_->lines.begin(), buffer_->lines.end()};
+}
+
+std::uint64_t LogTail::revision() const {
+    std::lock_guard lock(buffer_->mutex);
+    return buffer_->revision;
 }
 
 LogCapture::LogCapture() {
-    id_ = Log::AddSink([this](LogLevel level, std::string_view text) {
+    id_ = Log::AddTap([this](LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });
 }

@@ -1,15 +1,35 @@
 #include "src/app/GameManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PrefabBuilder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/time/Routine.h"
+#include "src/app/RemoteGameConfig.h"
 #include "src/config/LocalizationFallback.h"
 #include "src/config/SmallGameCFGDataAsset.h"
+#include "src/content/AssetCheckUrl.h"
+#include "src/content/AssetLoader.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
 namespace ZemraGame {
+
+namespace {
+
+// A base written with a trailing slash would double the separator of every address.
+std::string WithoutTrailingSlash(std::string base) {
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    return base;
+}
+
+}  // namespace
 
 void GameManager::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
@@ -31,6 +51,9 @@ void GameManager::Awake() {
     audioMgr->Init(dataMgr->GetSettingData(), cfgMgr);
     toolMgr->Init();
 
+    realmName = WithoutTrailingSlash(engine::Preferences::GetString("realmName", kDefaultRealm));
+    if (realmName.empty()) realmName = kDefaultRealm;
+    AssetCheckUrl::SetUrl(ContentAddress());
     engine::Application::SetKeepAwake(true);
     engine::Log::SetEnabled(true);
 }
@@ -38,11 +61,106 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (Instance() != this) return;
     if (sdkMgr) sdkMgr->Init();
+    CheckConfig();
 }
 
 void GameManager::SetLaunchOptions(const LaunchOptions& options) {
     launch_ = options;
     playTestLevel = options.playTestLevel;
+    const std::string base = WithoutTrailingSlash(options.contentUrl);
+    if (!base.empty() && base != realmName) {
+        realmName = base;
+        AssetCheckUrl::SetUrl(ContentAddress());
+    }
+}
+
+std::string GameManager::Compose(const std::string& format) const {
+    const std::string args[] = {realmName, gameName, version, ChannelName(channel), BuildTypeName(buildType)};
+    std::string out;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0' &&
+            format[i + 1] <= '4') {
+            out += args[format[i + 1] - '0'];
+            i += 2;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string GameManager::ContentAddress() const {
+    return Compose(urlStr);
+}
+
+std::string GameManager::ConfigAddress() const {
+    return Compose(configStr);
+}
+
+void GameManager::CheckConfig() {
+    engine::HttpRequest request;
+    request.url = ConfigAddress();
+    request.headers["Content-Type"] = "application/json";
+    request.timeoutSeconds = 1.0;
+    request.maxBytes = kMaxConfigBytes;
+    configRequest_ = engine::HttpClient::GetAsync(std::move(request));
+    // The answer may come after this manager is gone (a test's teardown, the end of the run).
+    std::weak_ptr<engine::Component> self = weak_from_this();
+    configRequest_.Completed([self](const engine::AsyncOperationHandle<engine::HttpResponse>& request) {
+        std::shared_ptr<engine::Component> alive = self.lock();
+        if (alive == nullptr || !alive->IsAlive()) return;
+        static_cast<GameManager*>(alive.get())->OnConfigAnswered(request);
+    });
+}
+
+void GameManager::OnConfigAnswered(const engine::AsyncOperationHandle<engine::HttpResponse>& request) {
+    const engine::HttpResponse& response = request.Result();
+    const auto result = RemoteGameConfig::Classify(request.Succeeded(), response.status, request.Error());
+    RemoteGameConfig config;
+    if (result == RemoteGameConfig::Result::Success) {
+        engine::Log::Debug("CheckConfig Suc!");
+        config = RemoteGameConfig::Parse(response.body, BuildTypeName(buildType));
+    } else {
+        engine::Log::Error(std::string("CheckConfig Fail! Result:") + RemoteGameConfig::ResultName(result));
+    }
+    isShowDebugLogCanvans = config.isShowDebugLogCanvans;
+    isShowCheat = config.isShowCheat;
+    isEnableDebug = config.isEnableDebug;
+    ApplyConfig();
+    configApplied_ = true;
+    configRequest_.Release();
+}
+
+void GameManager::ApplyConfig() {
+    if (!isEnableDebug) engine::Log::Debug("isEnableDebug is false: the engine log goes off now");
+    engine::Log::SetEnabled(isEnableDebug);
+    if (isShowDebugLogCanvans) SetDebugLogCanvansState(true);
+    if (isShowCheat) ShowCheatPanel();
+}
+
+void GameManager::SetDebugLogCanvansState(bool isShow) {
+    // Only a copy that is still one of this object's children counts; it may have been destroyed.
+    bool present = false;
+    for (const auto& child : gameObject()->children())
+        if (child.get() == obj_DebugLog && !child->destroyed()) present = true;
+    if (!present) obj_DebugLog = BuildDebugLogCanvans();
+    if (obj_DebugLog == nullptr) return;
+    if (isShow)
+        VexoTool::Utils::ExtensionTool::Show(obj_DebugLog);
+    else
+        VexoTool::Utils::ExtensionTool::Hide(obj_DebugLog);
+}
+
+engine::GameObject* GameManager::BuildDebugLogCanvans() {
+    auto& content = engine::ContentSystem::Instance();
+    if (content.initialized() && content.catalog().Find(obj_DebugLogCanvans) != nullptr) {
+        auto data = AssetLoader::LoadAsset<nlohmann::json>(obj_DebugLogCanvans);
+        if (data.Succeeded() && data.Result())
+            if (engine::GameObject* copy = engine::PrefabBuilder::Build(*data.Result(), gameObject()))
+                return copy;
+    }
+    engine::Log::Error("log overlay template not found: " + obj_DebugLogCanvans);
+    return nullptr;
 }
 
 void GameManager::InitCFG(std::shared_ptr<const WCFGDataAsset> cfg,

@@ -1,12 +1,15 @@
 #pragma once
 // The long-lived heart of the game: lives on the first scene's object that survives every
-// scene change, builds the services (save data, configuration, device tools, audio) and
-// offers the shortcuts the screens use for texts, sounds and vibration.
+// scene change, builds the services (save data, configuration, device tools, audio), composes
+// the content server addresses, fetches the remote configuration that switches the developer
+// aids on or off, and offers the shortcuts the screens use for texts, sounds and vibration.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/net/HttpClient.h"
 #include "src/ads/SDKManager.h"
 #include "src/app/LaunchOptions.h"
 #include "src/app/MonoSingleton.h"
@@ -27,6 +30,9 @@ public:
     BuildType buildType = BuildType::Release;
     bool isFirstGame = true;
     bool isShowDebugLogCanvans = false;
+    // Template name of the on-screen log overlay; obj_DebugLog is the copy made from it.
+    std::string obj_DebugLogCanvans = "DebugLogCanvans";
+    engine::GameObject* obj_DebugLog = nullptr;
     bool isShowCheat = false;
     bool isEnableDebug = false;
 
@@ -37,7 +43,16 @@ public:
     std::shared_ptr<ToolManager> toolMgr;
     bool isBubbleShowBirbrator = true;
 
+    // Base address of the content server: prefs.json "realmName", else kDefaultRealm;
+    // --content-url replaces it.
+    std::string realmName = kDefaultRealm;
     const std::string gameName = "ZududaRirazev";
+    const std::string urlStr = "{0}/{1}/{2}/{3}/{4}";
+    const std::string configStr = "{0}/{1}/{2}/{3}/{4}/Config/RiroriRudivedOvudur.json";
+    // Nothing listens there on a desktop, so an offline start fails the request at once.
+    static constexpr const char* kDefaultRealm = "http://127.0.0.1:8960";
+    // A configuration is a few hundred bytes; more is not one.
+    static constexpr std::uint64_t kMaxConfigBytes = 64 * 1024;
 
     GameManager() = default;
     // A copy builds its own services when it wakes.
@@ -45,10 +60,11 @@ public:
         : engine::Cloneable<GameManager, MonoSingleton<GameManager>>(other),
           version(other.version),
           channel(other.channel),
-          buildType(other.buildType) {}
+          buildType(other.buildType),
+          obj_DebugLogCanvans(other.obj_DebugLogCanvans) {}
 
     void Awake() override;
-    // Starts the advertising facade.
+    // Starts the advertising facade, then the remote configuration request (nothing waits for it).
     void Start() override;
     // The pop vibration gate never stays shut across a sleep.
     void OnEnable() override { isBubbleShowBirbrator = true; }
@@ -94,13 +110,31 @@ public:
     const LaunchOptions& launchOptions() const { return launch_; }
     // Adds the developer panel to this object and registers it (remote configuration "isShowCheat").
     void ShowCheatPanel();
+    class DifferenceCheater* cheater = nullptr;
+    bool IsShowCheat() const { return isShowCheat; }
+    // Makes the log overlay under this object the first time, then shows or hides it.
+    void SetDebugLogCanvansState(bool isShow);
+
+    // base/ZududaRirazev/version/channel/buildType, and the remote configuration file under it.
+    std::string ContentAddress() const;
+    std::string ConfigAddress() const;
+    // True once the remote configuration request has ended and its outcome was applied.
+    bool IsConfigApplied() const { return configApplied_; }
 
     static std::string ChannelName(Channel c) { return c == Channel::Google ? "Google" : "IOS"; }
     static std::string BuildTypeName(BuildType b) { return b == BuildType::Debug ? "Debug" : "Release"; }
 
 private:
     bool VibrationOn() const;
+    std::string Compose(const std::string& format) const;
+    void CheckConfig();
+    void OnConfigAnswered(const engine::AsyncOperationHandle<engine::HttpResponse>& request);
+    void ApplyConfig();
+    engine::GameObject* BuildDebugLogCanvans();
+
     LaunchOptions launch_;
+    engine::AsyncOperationHandle<engine::HttpResponse> configRequest_;
+    bool configApplied_ = false;
 };
 
 }  // namespace ZemraGame
