@@ -1,10 +1,12 @@
 #pragma once
 // The one entry of the game to adverts and analytics reports. Made and owned by the game manager.
 //
-// This is the facade the screens call. The pacing layer, the bridge to the native advertising
-// component and the analytics wrapper plug in behind it; until a native component is bound no
-// advert is available, and reports go to the log at debug level.
+// This is the facade the screens call. The pacing layer (QoroSDKControl) and the bridge to the
+// native advertising component sit behind its advert half; without a native component no advert
+// is ever available and the game goes on without them.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,20 +16,38 @@ namespace ZemraGame {
 // A report's parameters: one JSON object of text or whole-number values; null for none.
 using AnalyticsArgs = nlohmann::json;
 
+class QoroSDKControl;
+
 class SDKManager {
 public:
     using AdCallback = std::function<void(bool)>;
+
+    // The pacing and reporting layer, made by Init.
+    std::shared_ptr<QoroSDKControl> qorosdk;
+    // The pacing clock in whole seconds, for tests; empty: the game's UTC seconds. Read by Init.
+    std::function<int64_t()> clock;
 
     // Developer switches: a skipped advert counts as watched.
     bool isPassRewardAd = false;
     bool isPassIntertialAd = false;
 
+    SDKManager();
+    ~SDKManager();
+    SDKManager(const SDKManager&) = delete;
+    SDKManager& operator=(const SDKManager&) = delete;
+
+    // Makes the pacing layer and starts the native component (its bridge object is made on a
+    // surviving object when the scene holds none).
     void Init();
 
-    // `adIsReward(true)` when the video was watched to the end, false otherwise.
+    // `adIsReward(true)` when the video was watched to the end, false when it failed to play;
+    // nothing when it was closed midway or none was loaded.
     void PlayRewardAd(AdCallback adIsReward, const std::string& adDes);
+    // A rewarded video is loaded now.
     bool GetRewardAdIsAvailiable() const;
+    // Calls back with true at once, whether an interstitial is shown or held back.
     void PlayInterstialAd(AdCallback adIsReward, const std::string& adDes);
+    // The banner at the bottom of the screen.
     void ShowBanner();
     void HideBanner();
 

@@ -1,41 +1,59 @@
+#include "engine/platform/Log.h"
+#include "src/ads/AdsManager.h"
+#include "src/ads/QoroSDKControl.h"
 #include "src/ads/SDKManager.h"
 
-#include "engine/platform/Log.h"
-
+// The advert half of the facade.
 namespace ZemraGame {
 
-void SDKManager::Init() {}
+SDKManager::SDKManager() = default;
+SDKManager::~SDKManager() = default;
+
+void SDKManager::Init() {
+    qorosdk = std::make_shared<QoroSDKControl>(
+        [this](const std::string& page, const std::string& container, const std::string& action,
+               const AnalyticsArgs& args) { LogTaskEventWithPageNew(page, container, action, true, args); },
+        clock);
+    qorosdk->Init();
+}
 
 void SDKManager::PlayRewardAd(AdCallback adIsReward, const std::string& adDes) {
     if (isPassRewardAd) {
         if (adIsReward) adIsReward(true);
         return;
     }
-    engine::Log::Debug("rewarded advert not available: " + adDes);
-    if (adIsReward) adIsReward(false);
+    if (!qorosdk) {
+        // Not started: nothing can play.
+        engine::Log::Warning("rewarded advert asked for before the adverts started: " + adDes);
+        if (adIsReward) adIsReward(false);
+        return;
+    }
+    qorosdk->ShowRewardAd(std::move(adIsReward), adDes);
 }
 
 bool SDKManager::GetRewardAdIsAvailiable() const {
-    return false;
+    QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance;
+    return ads != nullptr && ads->IsAvailableRewardVideo();
 }
 
 void SDKManager::PlayInterstialAd(AdCallback adIsReward, const std::string& adDes) {
-    if (isPassIntertialAd) {
+    if (isPassIntertialAd || !qorosdk) {
         if (adIsReward) adIsReward(true);
         return;
     }
-    engine::Log::Debug("interstitial not available: " + adDes);
-    if (adIsReward) adIsReward(false);
+    qorosdk->ShowInterstitiaAd(std::move(adIsReward), adDes);
 }
 
 void SDKManager::ShowBanner() {
     engine::Log::Debug("ShowBaner");
     bannerShown_ = true;
+    if (QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance) ads->ShowBanner(false);
 }
 
 void SDKManager::HideBanner() {
     engine::Log::Debug("HideBaner");
     bannerShown_ = false;
+    if (QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance) ads->HideBanenr();
 }
 
 }  // namespace ZemraGame

@@ -21,10 +21,11 @@ void GameManager::PlayRewardAd(SDKManager::AdCallback adIsReward, const std::str
 }
 
 void GameManager::PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
+    // Interstitials never hold the caller up, with or without the facade.
     if (sdkMgr)
         sdkMgr->PlayInterstialAd(std::move(adIsReward), adDes);
     else if (adIsReward)
-        adIsReward(false);
+        adIsReward(true);
 }
 
 }  // namespace ZemraGame

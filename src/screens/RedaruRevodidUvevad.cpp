@@ -108,11 +108,21 @@ void RedaruRevodidUvevad::OpenWindow(ValueList par) {
         ExtensionTool::ELog("game screen opened without a level");
         return;
     }
+    GameManager* gm = GameManager::Instance();
+    SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
+    if (sdk != nullptr) sdk->ShowBanner();
     nowCFG = *cfg;
     nowRealID = *level;
     fireworkSeq_.Kill();
     bonusSeq_.Kill();
+    // The first level of a run opens without an advert in front of it.
+    if (gm != nullptr) {
+        if (nowRealID >= kFirstLevelWithAdvert && !gm->isFirstGame)
+            gm->PlayInterstialAd([](bool) {}, "LevelStart");
+        gm->isFirstGame = false;
+    }
 
+    if (sdk != nullptr) sdk->LogShowEventWithPage("game", "window", "show", {{"level", nowRealID}});
     bubbleGame->LevelStart(nowCFG, nowRealID);
     if (nowCFG.isHard && uiGroup != nullptr) uiGroup->ShowHardLevel();
 
@@ -131,6 +141,8 @@ void RedaruRevodidUvevad::ReStartWindow() {
 }
 
 void RedaruRevodidUvevad::CloseWindow() {
+    if (GameManager* gm = GameManager::Instance(); gm != nullptr && gm->GetSDKManager() != nullptr)
+        gm->GetSDKManager()->HideBanner();
     WindowBase::CloseWindow();
 }
 

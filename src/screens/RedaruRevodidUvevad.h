@@ -33,6 +33,7 @@ public:
     static constexpr float kFlashTime = 0.5f;     // seconds of the scroll after a turn
     static constexpr float kEntrySpeed = 2500.f;  // board units per second of the entrance
     static constexpr int kEndSound = 27;
+    static constexpr int32_t kFirstLevelWithAdvert = 7;  // levels before it never get the start interstitial
     static constexpr int64_t kBonusVibrationMs = 18;
 
     engine::RectTransform* bubbleParents = nullptr;
