@@ -149,15 +149,21 @@ void BubbleGame::FallingBubble(const std::vector<BaseBubble*>& bubbles) {
 bool BubbleGame::ShowUIEffect(bool isFalling, int32_t count) {
     const int32_t playLevel = NowPlayLevel();
     if (count >= BubbleRule::GETBOMBCOUNT && isFalling && playLevel >= BubbleRule::BOMBLOCKLEVEL) {
+        Point_GetFreeTool("Bomb");
         if (uiGroup) uiGroup->AddGetToolEffect(true);
         return true;
     }
     if (count >= BubbleRule::GETROCKETCOUNT && !isFalling && playLevel >= BubbleRule::ROCKETLOCKLEVEL) {
+        Point_GetFreeTool("Rocket");
         isFreeRocket = true;
         if (uiGroup) uiGroup->AddGetToolEffect(false);
         return true;
     }
     return false;
+}
+
+void BubbleGame::Point_GetFreeTool(const std::string& toolName) {
+    ReportGameClick("free", {{"tool", toolName}, {"level", std::to_string(nowLevelRealID)}});
 }
 
 bool BubbleGame::CheckIsGameOver() {

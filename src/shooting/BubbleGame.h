@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -89,6 +90,8 @@ public:
     void FallingBubble(const std::vector<BaseBubble*>& bubbles);
     // The free-tool grant for a fall of `count` bubbles (isFalling) or a matching run of `count`.
     bool ShowUIEffect(bool isFalling, int32_t count);
+    // Reports the grant of a free "Bomb" or "Rocket" to analytics.
+    void Point_GetFreeTool(const std::string& toolName);
     bool IsCanShoot() const { return isCanShoot && !isGameOver && !isOpenUI; }
     bool IsCanExchangeBall() const { return IsCanShoot(); }
     bool IsCanCLickTool() const { return isCanClickTool && !isGameOver && !isOpenUI; }

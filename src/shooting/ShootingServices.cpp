@@ -18,4 +18,10 @@ engine::Color ToolColor(ToolType type) {
     return gm != nullptr && gm->cfgMgr != nullptr ? gm->cfgMgr->GetCorlor(type) : engine::Color::White();
 }
 
+void ReportGameClick(const std::string& action, const nlohmann::json& args) {
+    auto* gm = GameManager::Instance();
+    if (gm != nullptr && gm->GetSDKManager() != nullptr)
+        gm->GetSDKManager()->LogClickEventWithPage("game", "content", action, args);
+}
+
 }  // namespace ZemraGame::Games

@@ -156,6 +156,8 @@ private:
     void StopAtCeiling();
     // World position of launcher anchor `index` (z 0); the origin when it is missing.
     engine::Vector3 AnchorWorld(size_t index) const;
+    // The analytics click of a tool shot, sent before the shot spends a free tool.
+    void ReportToolShot() const;
 
     // Launcher and guide helpers (see the Launcher and Guide sources).
     engine::RectTransform* FallingLayer() const;

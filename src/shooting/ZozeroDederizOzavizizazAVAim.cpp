@@ -25,6 +25,7 @@
 #include "src/shooting/IGameHud.h"
 #include "src/shooting/IToolBar.h"
 #include "src/shooting/ShootToolBubble.h"
+#include "src/shooting/ShootingServices.h"
 
 namespace ZemraGame::Games {
 
@@ -501,6 +502,8 @@ void ZozeroDederizOzavizizazAV::ShootBubble(ShootInfo& info) {
                 if (auto* piece = dynamic_cast<Bubble*>(b)) piece->NewGudieHideEffect();
     }
 
+    if (shoootType != ShootType::Normal) ReportToolShot();
+
     if (btn_CancleTool != nullptr) btn_CancleTool->gameObject()->SetActive(false);
     lastAngle = kNoAim;
 
@@ -526,6 +529,30 @@ void ZozeroDederizOzavizizazAV::ShootBubble(ShootInfo& info) {
     }
 
     if (onBubbleShoot) onBubbleShoot(info);
+}
+
+void ZozeroDederizOzavizizazAV::ReportToolShot() const {
+    const std::string level = std::to_string(nowrealGameID);
+    switch (shoootType) {
+        case ShootType::Bomb:
+        case ShootType::Rocket: {
+            // "0" while the level's own free tool is being spent, before the shot clears it.
+            const bool free =
+                bubbleGame != nullptr &&
+                (shoootType == ShootType::Bomb ? bubbleGame->isFreeBomb : bubbleGame->isFreeRocket);
+            ReportGameClick(shoootType == ShootType::Bomb ? "bomb" : "rocket",
+                            {{"kind", free ? "0" : "1"}, {"level", level}});
+            break;
+        }
+        case ShootType::Thunder:
+            ReportGameClick("lightning", {{"level", level}});
+            break;
+        case ShootType::RainBow:
+            ReportGameClick("rainbow", {{"level", level}});
+            break;
+        case ShootType::Normal:
+            break;
+    }
 }
 
 Vector3 ZozeroDederizOzavizizazAV::AnchorWorld(size_t index) const {
