@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/ImGuiLayer.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& options) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    ImGuiLayer::Instance().Shutdown();
     for (auto& [id, up] : uploaded_)
         SDL_DestroyTexture(up.texture);
     if (white_ != nullptr) SDL_DestroyTexture(white_);
@@ -175,6 +177,8 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 void SdlRenderer::EndFrame() {
+    // Developer panels go over everything the game drew.
+    ImGuiLayer::Instance().Render(window_, renderer_);
     SDL_RenderPresent(renderer_);
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames) {

@@ -1,6 +1,5 @@
 #include "src/audio/ToolManager.h"
 
-#include "engine/platform/Application.h"
 #include "engine/time/Routine.h"
 
 namespace ZemraGame {
@@ -35,7 +34,8 @@ void ToolManager::FailVirBrator(int64_t milliseconds, int64_t interval) {
 }
 
 void ToolManager::GoToGoogleStore() {
-    engine::Application::OpenURL("market://details?id=" + packAgeName);
+    // The device opens its own addresses: the store's scheme goes to its store app.
+    engine::NativeBridge::Call(instance, "OpenURL", {std::string(kStoreAddress) + packAgeName});
 }
 
 }  // namespace ZemraGame

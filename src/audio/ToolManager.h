@@ -11,6 +11,7 @@ namespace ZemraGame {
 class ToolManager {
 public:
     static constexpr const char* kPluginClass = "com.ZemraGame.AndroidTool.AndroidTool";
+    static constexpr const char* kStoreAddress = "market://details?id=";
     // The store page of this game.
     const std::string packAgeName = "com.ZemraGame.ZududaRirazev";
 
@@ -20,6 +21,7 @@ public:
     void SucVirBrator(int64_t milliseconds);
     // Two pulses, the second `interval` milliseconds after the first, without blocking.
     void FailVirBrator(int64_t milliseconds, int64_t interval);
+    // Asks the device to open "market://details?id=" + packAgeName.
     void GoToGoogleStore();
 
 private:

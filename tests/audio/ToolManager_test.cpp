@@ -4,7 +4,6 @@
 
 #include "engine/native/DesktopDeviceTool.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/platform/Application.h"
 #include "src/audio/ToolManager.h"
 #include "support/EngineFixture.h"
 
@@ -22,7 +21,6 @@ protected:
     }
     void TearDown() override {
         engine::NativeBridge::Instance().Reset();
-        engine::Application::SetLauncher({});
         EngineFixture::TearDown();
     }
     const std::vector<int64_t>& Pulses() const {
@@ -43,16 +41,12 @@ TEST_F(ToolManagerTest, FailurePulsesTwiceTheIntervalApartWithoutBlocking) {
     EXPECT_EQ(Pulses().back(), 20);
 }
 
-TEST_F(ToolManagerTest, StorePageOpensThroughTheUrlOpener) {
-    std::vector<std::string> opened;
-    engine::Application::SetHeadless(false);
-    engine::Application::SetLauncher([&](const std::vector<std::string>& argv) {
-        opened = argv;
-        return true;
-    });
+TEST_F(ToolManagerTest, StorePageIsAskedOfTheDevice) {
     tools_.GoToGoogleStore();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_NE(opened[1].find("id=com.ZemraGame.ZududaRirazev"), std::string::npos);
+    const auto& device = static_cast<engine::DesktopDeviceTool&>(*device_);
+    EXPECT_EQ(device.openRequests(),
+              (std::vector<std::string>{"market://details?id=com.ZemraGame.ZududaRirazev"}));
+    EXPECT_EQ(device.openedCount(), 0);  // the stand-in registered for tests is headless
 }
 
 }  // namespace
