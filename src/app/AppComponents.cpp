@@ -6,8 +6,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
 #include "src/app/App.h"
+#include "src/app/DebugLogCanvans.h"
 #include "src/app/GameManager.h"
 #include "src/app/GameScene.h"
+#include "src/content/ContentComponents.h"
 
 namespace ZemraGame {
 
@@ -18,7 +20,12 @@ void RegisterAppComponents() {
         engine::fields::Read(j, "version", gm.version);
         engine::fields::ReadEnum(j, "channel", std::array{"Google", "IOS"}, gm.channel);
         engine::fields::ReadEnum(j, "buildType", std::array{"Debug", "Release"}, gm.buildType);
+        engine::fields::Read(j, "obj_DebugLogCanvans", gm.obj_DebugLogCanvans);
     });
+    r.Register<DebugLogCanvans>("DebugLogCanvans", [](DebugLogCanvans& c, const nlohmann::json& j) {
+        engine::fields::Read(j, "txt_Log", c.pendingText);
+    });
+    RegisterContentComponents();
     r.Register<GameScene>("GameScene", [](GameScene&, const nlohmann::json&) {});
     r.Register<App>("App", [](App& app, const nlohmann::json& j) {
         engine::fields::Read(j, "img_Progress", app.pendingProgress);

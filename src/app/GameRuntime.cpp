@@ -1,5 +1,7 @@
 #include "src/app/GameRuntime.h"
 
+#include "src/bot/AutoPlayer.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -8,6 +10,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Scene.h"
+#include "engine/native/DesktopAnalytics.h"
+#include "engine/native/DesktopAds.h"
 #include "engine/native/DesktopDeviceTool.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
@@ -16,6 +20,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/DesignCanvas.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImGuiLayer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -27,6 +32,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SdlInputSource.h"
 #include "engine/ui/UIDrawer.h"
+#include "src/ads/AdsManager.h"
 #include "src/app/AssetsFolder.h"
 #include "src/app/Gallery.h"
 #include "src/app/GameComponents.h"
@@ -56,7 +62,10 @@ bool GameRuntime::Start(std::string& error) {
     engine::AudioDevice::Instance().clips().AddSearchFolder(assets_ / "audio");
 
     // The desktop stand-ins of the device's native components, reached by class name.
-    engine::DesktopDeviceTool::Register();
+    engine::DesktopDeviceTool::Register(!windowed_);
+    engine::DesktopAnalytics::Register();
+    engine::DesktopAds::Register(engine::DesktopAds::ParseMode(options_.ads).value_or(engine::DesktopAds::Mode::Fill),
+                                 QoroSDK::AdsManager::kObjectName);
     engine::EventSystem::Instance().Install();
     engine::TweenManager::Instance().AttachToFrameLoop();
     engine::PhysicsWorld::Instance().AttachToFrameLoop();
@@ -73,6 +82,7 @@ bool GameRuntime::Start(std::string& error) {
 
     bool ok = true;
     StartScript(error, ok);
+    if (ok) StartBot(error, ok);
     if (!ok) return false;
     if (options_.gallery) {
         BuildGallery(assets_ / "prefabs");
@@ -171,6 +181,8 @@ void GameRuntime::PumpWindowEvents() {
             }
             continue;
         }
+        // Pointer and keys over a developer panel are the panel's.
+        if (engine::ImGuiLayer::Instance().ProcessEvent(e)) continue;
         if (sdlInput_) sdlInput_->Handle(e);
     }
     // A minimised window presents nothing, so vsync no longer paces us: rest instead of spinning.
@@ -220,6 +232,7 @@ void GameRuntime::Shutdown() {
     engine::AudioDevice::Instance().Shutdown();
     engine::Trace::Close();
     script_.reset();
+    bot_.reset();
     sdlInput_.reset();
     renderer_.reset();
     if (windowed_) SDL_Quit();

@@ -18,6 +18,9 @@ class UIDrawer;
 namespace ZemraGame {
 
 class ScriptPlayer;
+namespace Bot {
+class AutoPlayer;
+}
 
 class GameRuntime {
 public:
@@ -39,6 +42,8 @@ public:
 private:
     void OpenRenderer();
     void StartScript(std::string& error, bool& ok);
+    // --autoplay (see GameRuntimeBot.cpp).
+    void StartBot(std::string& error, bool& ok);
     void PumpWindowEvents();
     void RenderStage();
 
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<engine::UIDrawer> drawer_;
     std::unique_ptr<engine::SdlInputSource> sdlInput_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<Bot::AutoPlayer> bot_;
     std::optional<std::filesystem::path> pendingShot_;
     bool shutDown_ = false;
 };

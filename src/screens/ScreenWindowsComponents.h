@@ -10,5 +10,9 @@ void RegisterMapComponents();
 void RegisterShopComponents();
 // Settings windows and the button press effect.
 void RegisterSettingsComponents();
+// The satisfaction survey and its stars.
+void RegisterDevComponents();
+// The advert-not-ready window.
+void RegisterAdsComponents();
 
 }  // namespace ZemraGame

@@ -47,6 +47,8 @@ void RegisterScreensComponents() {
     RegisterMapComponents();
     RegisterShopComponents();
     RegisterSettingsComponents();
+    RegisterDevComponents();
+    RegisterAdsComponents();
     r.Register<StarObj>("StarObj", [](StarObj& s, const json& j) {
         engine::fields::Read(j, "startAni", s.pendingStartAni);
         engine::fields::Read(j, "obj_Effect", s.pendingEffect);

@@ -19,6 +19,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/UIDrawer.h"
+#include "src/ads/SDKManager.h"
 #include "src/app/GameStart.h"
 #include "src/board/BubbleLevelCFG.h"
 #include "src/save/PlayerDataAsset.h"
@@ -79,6 +80,13 @@ const std::vector<WindowCase>& Cases() {
         {"NewBubbleIntroduceWindow", &UIManager::GetNewBubbleIntroduceWindow,
          [](const BubbleLevelCFG&) {
              return ValueList{int32_t{18}, std::function<void()>([] {})};
+         },
+         true},
+        {"EvaluateGameWIndow", &UIManager::GetEvaluateGameWIndow,
+         [](const BubbleLevelCFG&) { return ValueList{int32_t{-1}}; }, true},
+        {"AdNotReadyWIndow", &UIManager::GetAdisNotReadyWindow,
+         [](const BubbleLevelCFG&) {
+             return ValueList{ZemraGame::SDKManager::AdCallback([](bool) {}), std::string("FreeAddGold")};
          },
          true},
         // The map and the windows opened from it come last: opening the map leaves the game screen.

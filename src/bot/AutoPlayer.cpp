@@ -1,0 +1,269 @@
+#include "src/bot/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/DesignCanvas.h"
+#include "engine/time/Time.h"
+#include "engine/time/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroupRules.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputQueue.h"
+#include "src/save/PlayerDataAsset.h"
+#include "src/screens/BubbleFailGameWindow.h"
+#include "src/screens/BubbleLevelChooseInfoWindow.h"
+#include "src/screens/BubbleSelectLevelWindow.h"
+#include "src/screens/BubbleWinGameWindow.h"
+#include "src/screens/NewBubbleIntroduceWindow.h"
+#include "src/screens/NoStepRequireWindow.h"
+#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/ToolObj.h"
+#include "src/shooting/BubbleGame.h"
+#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ZududaRirazev.h"
+#include "src/ui/UIManager.h"
+
+namespace ZemraGame::Bot {
+
+namespace {
+
+constexpr int kAfterTap = 30;         // frames for a window or the launcher to react
+constexpr int kAfterShot = 8;         // frames before the launcher is looked at again
+constexpr int kHoldFrames = 3;        // frames the aimed press is held, so the aim settles
+constexpr int kWindowPatience = 600;  // frames a window may ignore its button before Escape
+constexpr int kMaxToolsPerLevel = 3;
+constexpr int kMaxSwapsPerTurn = 1;
+constexpr int kSettleFrames = 30;     // after the result window opened, before the bot stops
+constexpr float kPressAbove = 90.f;   // design units above the launcher (the aim needs > 84)
+constexpr float kPressReach = 700.f;  // preferred distance of the aimed press from the launcher
+constexpr float kCanvasMargin = 4.f;
+
+// The buttons a window is answered with, the first one that can be pressed wins.
+std::vector<std::string_view> ButtonsFor(const WindowBase& window, bool takeExtraShots) {
+    if (dynamic_cast<const BubbleWinGameWindow*>(&window) != nullptr)
+        return {"btn_Next_Normal", "btn_Next_Hard"};
+    if (dynamic_cast<const NoStepRequireWindow*>(&window) != nullptr)
+        return {takeExtraShots ? "btn_Get" : "btn_Clsoe"};
+    if (dynamic_cast<const BubbleFailGameWindow*>(&window) != nullptr) return {"btn_Restart"};
+    if (dynamic_cast<const NewBubbleIntroduceWindow*>(&window) != nullptr) return {"btn_OK", "btn_Close"};
+    if (dynamic_cast<const BubbleLevelChooseInfoWindow*>(&window) != nullptr) return {"btn_Start"};
+    if (dynamic_cast<const BubbleSelectLevelWindow*>(&window) != nullptr) return {"obj_BtnLevel"};
+    return {};
+}
+
+// Where the aimed press goes: on the angle's ray from the launcher, inside the canvas and far
+// enough above the launcher for the aim to take it.
+std::optional<engine::Vector2> PressPoint(engine::Vector2 launcher, float angle) {
+    const engine::Vector3 d3 = BotShotPlanner::Direction(angle);
+    const engine::Vector2 d{d3.x, d3.y};
+    if (d.y <= 0.f) return std::nullopt;
+    const float minReach = kPressAbove / d.y;
+    float maxReach = (static_cast<float>(engine::kDesignHeight) - kCanvasMargin - launcher.y) / d.y;
+    if (d.x > 1e-6f) maxReach = std::min(maxReach, (engine::kDesignWidth - kCanvasMargin - launcher.x) / d.x);
+    if (d.x < -1e-6f) maxReach = std::min(maxReach, (launcher.x - kCanvasMargin) / -d.x);
+    if (maxReach < minReach) return std::nullopt;
+    const float reach = std::clamp(kPressReach, minReach, maxReach);
+    return launcher + d * reach;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(BotOptions options) : options_(std::move(options)), planner_(options_.seed) {
+    traceListener_ = engine::Trace::AddListener(
+        [this](std::string_view name, const nlohmann::json& fields) { OnTraceEvent(name, fields); });
+}
+
+AutoPlayer::~AutoPlayer() {
+    engine::Trace::RemoveListener(traceListener_);
+}
+
+void AutoPlayer::OnTraceEvent(std::string_view name, const nlohmann::json& fields) {
+    auto number = [&fields](const char* key) {
+        return fields.is_object() && fields.contains(key) && fields[key].is_number_integer()
+                   ? fields[key].get<int32_t>()
+                   : 0;
+    };
+    if (name == "level_start") {
+        inLevel_ = true;
+        level_ = number("level");
+        lastScore_ = 0;
+        toolsArmed_ = 0;
+        lastShotFrame_ = engine::Time::frameCount();
+    } else if (name == "shot") {
+        ++shotsTaken_;
+        swapsThisTurn_ = 0;
+        lastShotFrame_ = engine::Time::frameCount();
+    } else if (name == "turn_end") {
+        lastScore_ = number("score");
+    } else if (name == "level_won") {
+        if (inLevel_) Finish(true, number("score"), number("stars"));
+    } else if (name == "level_failed") {
+        if (inLevel_) Finish(false, lastScore_, 0);
+    }
+}
+
+void AutoPlayer::Finish(bool won, int32_t score, int32_t stars) {
+    inLevel_ = false;
+    LevelOutcome outcome;
+    outcome.level = level_;
+    outcome.won = won;
+    outcome.score = score;
+    outcome.stars = stars;
+    if (RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current()) {
+        Games::BubbleGame* game = screen->BubbleGame();
+        if (game != nullptr && game->shooter != nullptr) {
+            outcome.shotsUsed = game->shooter->nowShootIndex;
+            outcome.shotsTotal = game->shooter->maxShotIndex;
+        }
+    }
+    outcomes_.push_back(outcome);
+    if (options_.onLevel) options_.onLevel(outcome);
+    // The last level ends once its result window has recorded it (gold, stars, progress).
+    if (options_.levels && static_cast<int>(outcomes_.size()) >= *options_.levels) stopping_ = true;
+}
+
+bool AutoPlayer::ResultRecorded() const {
+    UIManager* ui = UIManager::Instance();
+    WindowBase* top = ui != nullptr ? ui->TopOpenWindow() : nullptr;
+    if (dynamic_cast<const BubbleWinGameWindow*>(top) == nullptr &&
+        dynamic_cast<const BubbleFailGameWindow*>(top) == nullptr)
+        return false;
+    // Its buttons come up once the result is recorded.
+    engine::GameObject* root = top->_mainObj != nullptr ? top->_mainObj : top->gameObject();
+    for (std::string_view name : ButtonsFor(*top, options_.takeExtraShots))
+        if (FindPressable(root, name) != nullptr) return true;
+    return false;
+}
+
+void AutoPlayer::Tick(engine::InputQueue& queue) {
+    gestures_.Tick(queue);
+    if (done_) return;
+    if (stopping_) {
+        if (ResultRecorded() && ++stopFrames_ >= kSettleFrames) {
+            done_ = true;
+            if (options_.onDone) options_.onDone();
+        }
+        return;
+    }
+    if (gestures_.busy()) return;
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    if (ui == nullptr) return;
+    WindowBase* top = ui->TopOpenWindow();
+    RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current();
+    if (top != nullptr && top != screen) {
+        HandleWindow(*top);
+        return;
+    }
+    waitingOn_ = nullptr;
+    if (screen == nullptr) return;
+    // A level already in play when the bot took over counts as well.
+    Games::BubbleGame* game = screen->BubbleGame();
+    if (!inLevel_ && game != nullptr && !game->isGameOver && game->nowLevelRealID > 0) {
+        inLevel_ = true;
+        level_ = game->nowLevelRealID;
+        lastScore_ = 0;
+        toolsArmed_ = 0;
+    }
+    PlayTurn(*screen);
+}
+
+engine::GameObject* AutoPlayer::FindPressable(engine::GameObject* root, std::string_view name) {
+    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
+    if (root->name() == name) {
+        const auto* button = root->GetComponent<engine::Button>();
+        const bool ready = (button == nullptr || button->interactable) &&
+                           engine::GroupsAllowInteraction(*root) && engine::GroupsBlockRaycasts(*root);
+        return ready ? root : nullptr;
+    }
+    for (const auto& child : root->children())
+        if (engine::GameObject* found = FindPressable(child.get(), name)) return found;
+    return nullptr;
+}
+
+engine::Vector2 AutoPlayer::CentreOf(const engine::GameObject& object) {
+    if (const auto* graphic = object.GetComponent<engine::Graphic>()) {
+        engine::Vector2 corners[4];
+        graphic->WorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    return engine::DesignSpace::WorldToDesign(object.transform().position().xy());
+}
+
+void AutoPlayer::HandleWindow(WindowBase& window) {
+    if (waitingOn_ != &window) {
+        waitingOn_ = &window;
+        windowFrames_ = 0;
+    }
+    engine::GameObject* root = window._mainObj != nullptr ? window._mainObj : window.gameObject();
+    for (std::string_view name : ButtonsFor(window, options_.takeExtraShots)) {
+        if (engine::GameObject* button = FindPressable(root, name)) {
+            gestures_.Tap(CentreOf(*button));
+            cooldown_ = kAfterTap;
+            return;
+        }
+    }
+    // Still animating in, or a window the bot has no answer for: give it time, then back out.
+    if (++windowFrames_ >= kWindowPatience) {
+        engine::Log::Warning("autoplay: window " + window.gameObject()->name() + " ignored; pressing Escape");
+        gestures_.Key("Escape");
+        windowFrames_ = 0;
+        cooldown_ = kAfterTap;
+    }
+}
+
+bool AutoPlayer::TryArmTool(RedaruRevodidUvevad& screen) {
+    Games::BubbleGame* game = screen.BubbleGame();
+    PlayerDataAsset* player = game != nullptr ? game->Player() : nullptr;
+    if (player == nullptr || !game->IsCanCLickTool() || toolsArmed_ >= kMaxToolsPerLevel) return false;
+    std::vector<ToolObj*> tools;
+    screen.gameObject()->GetComponentsInChildren<ToolObj>(tools);
+    for (ToolObj* tool : tools) {
+        const bool free = (tool->toolType == ToolType::Rocket && game->isFreeRocket) ||
+                          (tool->toolType == ToolType::Bomb && game->isFreeBomb);
+        if (!free && player->GetToolCount(tool->toolType) <= 0) continue;
+        if (tool->obj_Click == nullptr) continue;
+        engine::GameObject* button = tool->obj_Click->gameObject();
+        if (FindPressable(button, button->name()) == nullptr) continue;
+        gestures_.Tap(CentreOf(*button));
+        ++toolsArmed_;
+        cooldown_ = kAfterTap;
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::PlayTurn(RedaruRevodidUvevad& screen) {
+    Games::BubbleGame* game = screen.BubbleGame();
+    if (game == nullptr || !game->IsCanShoot()) return;
+    auto* aim = screen.gameObject()->GetComponentInChildren<Games::ZozeroDederizOzavizizazAV>();
+    if (aim == nullptr || aim->isMouseDown || aim->currentToNextPos.empty()) return;
+
+    const bool toolMode = aim->shoootType != Games::ShootType::Normal;
+    BotShotPlan plan = planner_.Plan(*aim, *game, swapsThisTurn_ < kMaxSwapsPerTurn);
+    if (!plan.found) return;
+    if (!toolMode && !plan.clears && TryArmTool(screen)) return;
+    if (plan.swap && aim->obj_ClickChange != nullptr) {
+        ++swapsThisTurn_;
+        gestures_.Tap(CentreOf(*aim->obj_ClickChange));
+        cooldown_ = kAfterTap;
+        return;
+    }
+    const engine::Vector2 launcher =
+        engine::DesignSpace::WorldToDesign(aim->currentToNextPos.front()->position().xy());
+    const std::optional<engine::Vector2> press = PressPoint(launcher, plan.angle);
+    if (!press) return;
+    gestures_.PressHoldRelease(*press, kHoldFrames);
+    cooldown_ = kAfterShot;
+}
+
+}  // namespace ZemraGame::Bot

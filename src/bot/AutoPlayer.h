@@ -1,0 +1,87 @@
+#pragma once
+// The autoplay bot: plays whatever the game shows, level after level, through the input queue
+// like a person (aim, release, swap, tool buttons, window buttons). Each shot is chosen by
+// BotShotPlanner; each finished level is printed as one line and optionally added to a report.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "src/bot/BotGestures.h"
+#include "src/bot/BotShotPlanner.h"
+#include "src/bot/LevelOutcome.h"
+
+namespace engine {
+class GameObject;
+class InputQueue;
+}  // namespace engine
+
+namespace ZemraGame {
+class WindowBase;
+class RedaruRevodidUvevad;
+}  // namespace ZemraGame
+
+namespace ZemraGame::Bot {
+
+struct BotOptions {
+    std::optional<int> levels;    // stop after this many finished levels
+    bool takeExtraShots = false;  // the out-of-shots offer: watch the advert or decline
+    uint32_t seed = 1;
+    std::function<void(const LevelOutcome&)> onLevel;  // printing, reporting
+    std::function<void()> onDone;                      // after the last level of `levels`
+};
+
+class AutoPlayer {
+public:
+    explicit AutoPlayer(BotOptions options);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // One frame of the bot: call at the start of every frame, before the queue is handled.
+    void Tick(engine::InputQueue& queue);
+
+    const std::vector<LevelOutcome>& outcomes() const { return outcomes_; }
+    int shotsTaken() const { return shotsTaken_; }
+
+private:
+    void OnTraceEvent(std::string_view name, const nlohmann::json& fields);
+    void Finish(bool won, int32_t score, int32_t stars);
+    void HandleWindow(WindowBase& window);
+    void PlayTurn(RedaruRevodidUvevad& screen);
+    bool TryArmTool(RedaruRevodidUvevad& screen);
+    // The win or fail window is in front: the level's result is in the save data.
+    bool ResultRecorded() const;
+    // Design-space centre of an object's picture (its pivot when it has none).
+    static engine::Vector2 CentreOf(const engine::GameObject& object);
+    static engine::GameObject* FindPressable(engine::GameObject* root, std::string_view name);
+
+    BotOptions options_;
+    BotShotPlanner planner_;
+    BotGestures gestures_;
+    int traceListener_ = 0;
+    int cooldown_ = 0;
+    bool done_ = false;
+    bool stopping_ = false;  // the last level is over; waiting for its result to be recorded
+    int stopFrames_ = 0;
+
+    // The level in play.
+    bool inLevel_ = false;
+    int32_t level_ = 0;
+    int32_t lastScore_ = 0;
+    int toolsArmed_ = 0;
+    int swapsThisTurn_ = 0;
+    long lastShotFrame_ = 0;
+
+    // A window that does not react to its button is closed with the back key.
+    const WindowBase* waitingOn_ = nullptr;
+    int windowFrames_ = 0;
+
+    std::vector<LevelOutcome> outcomes_;
+    int shotsTaken_ = 0;
+};
+
+}  // namespace ZemraGame::Bot

@@ -1,0 +1,172 @@
+#include "src/bot/BotShotPlanner.h"
+
+#include <cmath>
+#include <deque>
+#include <unordered_set>
+#include <vector>
+
+#include "src/board/BaseBubble.h"
+#include "src/board/BubbleLevelInfo.h"
+#include "src/board/BubbleUtils.h"
+#include "src/board/ShootType.h"
+#include "src/shooting/Bubble.h"
+#include "src/shooting/BubbleGame.h"
+#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+
+namespace ZemraGame::Bot {
+
+using Games::BaseBubble;
+using Games::BubbleUtils;
+
+namespace {
+
+constexpr float kPopWeight = 10.f;
+constexpr float kDropWeight = 14.f;
+constexpr float kNeighbourWeight = 3.f;
+constexpr float kDepthPenalty = 0.05f;  // per row: lower landings build the board downwards
+constexpr float kJitter = 0.5f;         // breaks ties differently per seed
+
+// Bubbles matching `shot` reachable from the free cell (row, column), in search order.
+std::vector<BaseBubble*> GroupFrom(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
+                                   const BaseBubble& shot) {
+    std::vector<BaseBubble*> group;
+    std::unordered_set<const BaseBubble*> seen;
+    std::deque<BaseBubble*> open;
+    auto visit = [&](const std::vector<BaseBubble*>& around) {
+        for (BaseBubble* b : around) {
+            if (b == nullptr || !seen.insert(b).second) continue;
+            if (!BubbleUtils::CheckIsMatchBubble(&shot, b)) continue;
+            group.push_back(b);
+            open.push_back(b);
+        }
+    };
+    visit(BubbleUtils::GetNeighbourBubbles(level, row, column));
+    while (!open.empty()) {
+        BaseBubble* b = open.front();
+        open.pop_front();
+        visit(BubbleUtils::GetNeighbourBubbles(b, level));
+    }
+    return group;
+}
+
+// Pieces no longer joined to row 0 once `removed` are gone.
+int32_t CountDrops(const Games::BubbleLevelInfo& level,
+                   const std::unordered_set<const BaseBubble*>& removed) {
+    std::unordered_set<const BaseBubble*> reached;
+    std::deque<BaseBubble*> open;
+    for (int32_t c = 0; c < BubbleUtils::columns; ++c) {
+        BaseBubble* b = level.GetTileBubble(0, c);
+        if (b != nullptr && !removed.count(b) && reached.insert(b).second) open.push_back(b);
+    }
+    while (!open.empty()) {
+        BaseBubble* b = open.front();
+        open.pop_front();
+        for (BaseBubble* n : BubbleUtils::GetNeighbourBubbles(b, level))
+            if (n != nullptr && !removed.count(n) && reached.insert(n).second) open.push_back(n);
+    }
+    int32_t total = 0;
+    for (BaseBubble* b : BubbleUtils::GetAllBubbles(level))
+        if (b != nullptr && !removed.count(b)) ++total;
+    return total - static_cast<int32_t>(reached.size());
+}
+
+}  // namespace
+
+engine::Vector3 BotShotPlanner::Direction(float angleDegrees) {
+    const float r = angleDegrees * engine::mathf::kDeg2Rad;
+    return {std::cos(r), std::sin(r), 0.f};
+}
+
+float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
+                                   const BaseBubble& shot, bool* clears) {
+    if (clears != nullptr) *clears = false;
+    if (level.GetTileBubble(row, column) != nullptr) return 0.f;
+    const std::vector<BaseBubble*> group = GroupFrom(level, row, column, shot);
+    const float depth = kDepthPenalty * static_cast<float>(row);
+    if (group.size() + 1 < 3) return kNeighbourWeight * static_cast<float>(group.size()) + 1.f - depth;
+    std::unordered_set<const BaseBubble*> removed(group.begin(), group.end());
+    const int32_t drops = CountDrops(level, removed);
+    if (clears != nullptr) *clears = true;
+    return kPopWeight * static_cast<float>(group.size() + 1) + kDropWeight * static_cast<float>(drops) + 1.f -
+           depth;
+}
+
+float BotShotPlanner::ScoreToolLanding(const Games::BubbleLevelInfo& level, Games::ShootType type,
+                                       int32_t row, int32_t column) {
+    switch (type) {
+        case Games::ShootType::Bomb:
+            return static_cast<float>(BubbleUtils::PreGetBombMatches(level, row, column).size());
+        case Games::ShootType::Thunder:
+            return static_cast<float>(BubbleUtils::PreGetThunderMatches(level, row, column).size());
+        case Games::ShootType::RainBow:
+            return static_cast<float>(BubbleUtils::PreGetRainBowMatches(level, row, column).size());
+        default:
+            return 0.f;
+    }
+}
+
+namespace {
+
+// Bottom pieces within the rocket's corridor from the launcher to the aim's end point.
+float RocketReach(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, engine::Vector3 origin) {
+    const engine::Vector2 p1 = game.WordldPosToBubblePos(origin.xy());
+    const engine::Vector2 p2 = game.WordldPosToBubblePos(aim.correctPos.xy());
+    const engine::Vector2 ab = p2 - p1;
+    const float len = ab.Magnitude();
+    if (len < 1e-6f) return 0.f;
+    float count = 0.f;
+    for (BaseBubble* b : BubbleUtils::GetButtomBubble(game.level)) {
+        if (b->bubbleBaseType4 == Games::BubbleBaseType::Ice) continue;
+        const engine::Vector2 ap = b->transform().localPosition().xy() - p1;
+        if (std::fabs(ab.x * ap.y - ab.y * ap.x) / len < Games::ZozeroDederizOzavizizazAV::rocketRange)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game,
+                                 bool withNext) {
+    BotShotPlan best;
+    if (aim.currentToNextPos.empty() || aim.currentToNextPos.front() == nullptr) return best;
+    engine::Vector3 origin = aim.currentToNextPos.front()->position();
+    origin.z = 0.f;
+    const bool tool = aim.shoootType != Games::ShootType::Normal;
+    const Games::BaseBubble* current = aim.currentBubble;
+    const Games::BaseBubble* next = withNext && !tool ? aim.nextBubble : nullptr;
+    if (!tool && current == nullptr) return best;
+
+    std::uniform_real_distribution<float> jitter(0.f, kJitter);
+    for (float a = kMinAngle; a <= kMaxAngle + 1e-3f; a += kAngleStep) {
+        aim.ColliderCheck(origin, Direction(a));
+        if (!aim.hitDetected) continue;
+        const int32_t row = aim.nowCorrectRow, column = aim.nowCorrectColumn;
+        const float noise = jitter(random_);
+        auto consider = [&](float value, bool swap, bool clears) {
+            value += noise;
+            if (best.found && value <= best.value) return;
+            best = {true, a, swap, value, row, column, clears};
+        };
+        if (tool) {
+            const float reach = aim.shoootType == Games::ShootType::Rocket
+                                    ? RocketReach(aim, game, origin)
+                                    : ScoreToolLanding(game.level, aim.shoootType, row, column);
+            consider(reach, false, true);
+            continue;
+        }
+        bool clears = false;
+        consider(ScoreLanding(game.level, row, column, *current, &clears), false, clears);
+        if (next != nullptr) {
+            bool nextClears = false;
+            // A swap costs a little time, so it has to be worth it.
+            const float v = ScoreLanding(game.level, row, column, *next, &nextClears) - 2.f;
+            consider(v, true, nextClears);
+        }
+    }
+    // The aim keeps the path of the angle about to be pressed, as after a person's own drag.
+    if (best.found) aim.ColliderCheck(origin, Direction(best.angle));
+    return best;
+}
+
+}  // namespace ZemraGame::Bot

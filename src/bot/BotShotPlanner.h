@@ -1,0 +1,59 @@
+#pragma once
+// Chooses the bot's next shot: every reachable aim angle is cast through the game's own aiming
+// (rays, bounces, cell correction), and the cell it lands in is scored with the board rules
+// (matching group, bubbles left hanging) for the current and the next launcher bubble.
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Math.h"
+#include "src/board/ShootType.h"
+
+namespace ZemraGame::Games {
+class BaseBubble;
+class BubbleGame;
+class BubbleLevelInfo;
+class ZozeroDederizOzavizizazAV;
+}  // namespace ZemraGame::Games
+
+namespace ZemraGame::Bot {
+
+struct BotShotPlan {
+    bool found = false;
+    float angle = 90.f;  // degrees from the positive x axis, as the aim measures it
+    bool swap = false;   // the next bubble scores better: swap first
+    float value = 0.f;
+    int32_t row = -1;
+    int32_t column = -1;
+    // Whether the shot is expected to pop or drop anything.
+    bool clears = false;
+};
+
+class BotShotPlanner {
+public:
+    // Angles a pointer inside the design canvas can reach (the aim refuses flatter ones anyway).
+    static constexpr float kMinAngle = 10.f;
+    static constexpr float kMaxAngle = 170.f;
+    static constexpr float kAngleStep = 1.f;
+
+    explicit BotShotPlanner(uint32_t seed) : random_(seed) {}
+
+    // The best shot for the launcher as it stands; leaves the aim's path on the chosen angle.
+    // `withNext` also scores the next bubble (a swap).
+    BotShotPlan Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, bool withNext);
+
+    // Value of `shot` coming to rest in the free cell (row, column): pops and drops dominate,
+    // then same-colour neighbours; a taken cell is worth nothing.
+    static float ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
+                              const Games::BaseBubble& shot, bool* clears = nullptr);
+    // Value of a bomb, thunder or rainbow landing there: the pieces its highlight would take.
+    static float ScoreToolLanding(const Games::BubbleLevelInfo& level, Games::ShootType type, int32_t row,
+                                  int32_t column);
+
+    // World direction of an aim angle.
+    static engine::Vector3 Direction(float angleDegrees);
+
+private:
+    std::mt19937 random_;
+};
+
+}  // namespace ZemraGame::Bot

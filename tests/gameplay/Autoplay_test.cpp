@@ -1,0 +1,75 @@
+// The autoplay bot playing the shipped game through the input queue only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gameplay/GameplayFixture.h"
+#include "src/bot/AutoPlayer.h"
+#include "src/save/PlayerDataAsset.h"
+
+namespace gameplaytest {
+namespace {
+
+using ZemraGame::Bot::AutoPlayer;
+using ZemraGame::Bot::BotOptions;
+using ZemraGame::Bot::LevelOutcome;
+
+class AutoplayTest : public GameplayFixture {
+protected:
+    void TearDown() override {
+        if (source_) engine::EventSystem::Instance().RemoveSource(source_);
+        bot_.reset();
+        GameplayFixture::TearDown();
+    }
+
+    // Starts the bot for `levels` levels and runs frames until it is done or `frameLimit` pass.
+    void RunBot(int levels, bool extra, int frameLimit) {
+        BotOptions options;
+        options.levels = levels;
+        options.takeExtraShots = extra;
+        options.seed = 7;
+        options.onDone = [this] { done_ = true; };
+        bot_ = std::make_unique<AutoPlayer>(options);
+        source_ = engine::EventSystem::Instance().AddSource([this](engine::InputQueue& q) { bot_->Tick(q); });
+        WaitUntil([this] { return done_; }, frameLimit);
+    }
+
+    std::unique_ptr<AutoPlayer> bot_;
+    int source_ = 0;
+    bool done_ = false;
+};
+
+TEST_F(AutoplayTest, WinsTheFirstLevelsOneAfterAnotherThroughTheWindows) {
+    StartLevel(1);
+    RunBot(3, false, 60 * 60 * 8);
+    ASSERT_TRUE(done_) << "the bot finished " << bot_->outcomes().size() << " of 3 levels";
+    const std::vector<LevelOutcome>& out = bot_->outcomes();
+    ASSERT_EQ(out.size(), 3u);
+    for (size_t i = 0; i < out.size(); ++i) {
+        SCOPED_TRACE(out[i].Line());
+        EXPECT_EQ(out[i].level, static_cast<int>(i) + 1);
+        EXPECT_TRUE(out[i].won);
+        EXPECT_GE(out[i].stars, 1);
+        EXPECT_GT(out[i].score, 0);
+        EXPECT_GT(out[i].shotsUsed, 0);
+        EXPECT_LE(out[i].shotsUsed, out[i].shotsTotal);
+    }
+    // Every shot went through the aim (a traced shot per launch), and the save followed the wins.
+    EXPECT_EQ(static_cast<int>(Events("shot").size()), bot_->shotsTaken());
+    EXPECT_EQ(Events("level_won").size(), 3u);
+    // The win window records the last result as it opens.
+    EXPECT_TRUE(WaitUntil([this] { return game()->Player()->nowPlayLevel == 4; }, 300));
+}
+
+TEST(LevelOutcomeTest, PrintsTheAgreedLine) {
+    LevelOutcome o{7, true, 2310, 2, 14, 25};
+    EXPECT_EQ(o.Line(), "level 7: won score=2310 stars=2 shots=14/25");
+    o.won = false;
+    o.stars = 0;
+    EXPECT_EQ(o.Line(), "level 7: failed score=2310 stars=0 shots=14/25");
+    EXPECT_EQ(o.CsvRow(), "7,0,2310,0,14,25");
+}
+
+}  // namespace
+}  // namespace gameplaytest

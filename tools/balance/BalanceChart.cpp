@@ -1,0 +1,71 @@
+#include "tools/balance/BalanceChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PixelBuffer.h"
+
+namespace balance {
+
+namespace {
+
+constexpr int kMargin = 30;
+const engine::Rgba8 kBackground{255, 255, 255, 255};
+const engine::Rgba8 kGrid{220, 220, 228, 255};
+const engine::Rgba8 kAxis{90, 90, 100, 255};
+const engine::Rgba8 kWinBar{70, 130, 220, 255};
+const engine::Rgba8 kNeverWon{220, 60, 60, 255};
+const engine::Rgba8 kStars{240, 150, 30, 255};
+
+void Rect(engine::PixelBuffer& img, int x0, int y0, int x1, int y1, engine::Rgba8 c) {
+    for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
+            img.Set(x, y, c);
+}
+
+void Line(engine::PixelBuffer& img, float x0, float y0, float x1, float y1, engine::Rgba8 c) {
+    const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t));
+        const int y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+        Rect(img, x - 1, y - 1, x + 2, y + 2, c);
+    }
+}
+
+}  // namespace
+
+bool BalanceChart::Write(const std::vector<LevelStats>& stats, const std::filesystem::path& file) {
+    engine::PixelBuffer img(kWidth, kHeight, kBackground);
+    const int plotW = kWidth - 2 * kMargin, plotH = kHeight - 2 * kMargin;
+    const int bottom = kHeight - kMargin;
+    for (int q = 1; q <= 4; ++q) {
+        const int y = bottom - plotH * q / 4;
+        Rect(img, kMargin, y, kWidth - kMargin, y + 1, kGrid);
+    }
+    Rect(img, kMargin, bottom, kWidth - kMargin, bottom + 2, kAxis);
+    Rect(img, kMargin - 2, kMargin, kMargin, bottom, kAxis);
+    if (!stats.empty()) {
+        const float slot = static_cast<float>(plotW) / static_cast<float>(stats.size());
+        const int bar = std::max(1, static_cast<int>(slot * 0.8f));
+        float px = 0, py = 0;
+        for (size_t i = 0; i < stats.size(); ++i) {
+            const int x = kMargin + static_cast<int>(slot * static_cast<float>(i));
+            const int h = static_cast<int>(std::lround(stats[i].winRate * plotH));
+            // A level never won still gets a visible red stub.
+            if (stats[i].unwinnable())
+                Rect(img, x, bottom - 6, x + bar, bottom, kNeverWon);
+            else
+                Rect(img, x, bottom - h, x + bar, bottom, kWinBar);
+            const float cx = static_cast<float>(x) + static_cast<float>(bar) * 0.5f;
+            const float cy =
+                static_cast<float>(bottom) - static_cast<float>(stats[i].averageStars / 3.0 * plotH);
+            if (i > 0) Line(img, px, py, cx, cy, kStars);
+            px = cx;
+            py = cy;
+        }
+    }
+    return img.WritePng(file);
+}
+
+}  // namespace balance

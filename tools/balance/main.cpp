@@ -1,0 +1,143 @@
+// balance: plays every level of the table with the game's autoplay bot, K runs per level with
+// different seeds in parallel processes, and writes balance.csv, balance.md and balance.png.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/balance/BalanceChart.h"
+#include "tools/balance/BalanceRunner.h"
+#include "tools/balance/BalanceTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Usage() {
+    std::puts(
+        "usage: balance --game EXE [--config DataConfig.json] [--from N] [--to N] [--runs K] [--jobs J]\n"
+        "               [--out DIR] [--bot-extra yes|no]\n"
+        "Plays levels FROM..TO (default: the whole table of the configuration) K times each (default 5,\n"
+        "seeds 1..K) with `EXE --headless --autoplay`, J processes at a time (default: all cores), and "
+        "writes\n"
+        "DIR/balance.csv (every level), DIR/balance.md (summary) and DIR/balance.png (win rate bars, blue;\n"
+        "average stars line, orange; a level never won is a red stub). Default DIR: balance-report.");
+}
+
+int LevelCount(const fs::path& config) {
+    std::ifstream in(config);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) return 0;
+    const auto& levels = j.value("/smallGameCFG/bubbleLevelnfo"_json_pointer, nlohmann::json::array());
+    return levels.is_array() ? static_cast<int>(levels.size()) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path game, config = "assets/config/DataConfig.json", out = "balance-report";
+    int from = 1, to = 0, runs = 5, jobs = static_cast<int>(std::thread::hardware_concurrency());
+    std::string extra = "no";
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "balance: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        auto number = [&]() {
+            const std::string v = value();
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end != '\0' || n < 0) {
+                std::fprintf(stderr, "balance: %s wants a whole number, not %s\n", a.c_str(), v.c_str());
+                std::exit(2);
+            }
+            return static_cast<int>(n);
+        };
+        if (a == "--game")
+            game = value();
+        else if (a == "--config")
+            config = value();
+        else if (a == "--from")
+            from = number();
+        else if (a == "--to")
+            to = number();
+        else if (a == "--runs")
+            runs = number();
+        else if (a == "--jobs")
+            jobs = number();
+        else if (a == "--out")
+            out = value();
+        else if (a == "--bot-extra")
+            extra = value();
+        else if (a == "--help") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "balance: unknown option %s (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    if (game.empty() || !fs::exists(game)) {
+        std::fprintf(stderr, "balance: --game must name the game executable\n");
+        return 2;
+    }
+    if (to == 0) to = LevelCount(config);
+    if (to < from || runs < 1) {
+        std::fprintf(stderr, "balance: no levels to play (from %d to %d, %d runs; is %s readable?)\n", from,
+                     to, runs, config.c_str());
+        return 2;
+    }
+
+    std::error_code ec;
+    const fs::path work = out / "runs";
+    fs::create_directories(work, ec);
+    std::vector<balance::RunJob> list;
+    for (int level = from; level <= to; ++level)
+        for (int s = 1; s <= runs; ++s) {
+            const std::string tag = std::to_string(level) + "-" + std::to_string(s);
+            list.push_back({level, static_cast<unsigned>(s), work / (tag + ".csv"), work / tag});
+        }
+    balance::BalanceRunner runner(fs::absolute(game), {"--bot-extra", extra}, jobs);
+    const bool ok = runner.Run(list, [](size_t done, size_t total) {
+        if (done % 20 == 0 || done == total) std::fprintf(stderr, "balance: %zu/%zu runs\n", done, total);
+    });
+    if (!ok) return 1;
+
+    balance::BalanceTable table;
+    int missing = 0;
+    for (const balance::RunJob& job : list) {
+        std::vector<balance::RunRow> rows;
+        balance::BalanceTable::ReadReport(job.report, rows);
+        // A run that ended without finishing its level counts as lost.
+        if (rows.empty()) {
+            ++missing;
+            rows.push_back({job.level, false, 0, 0, 0, 0});
+        }
+        table.Add(rows.front());
+        fs::remove_all(job.dataDir, ec);
+    }
+    if (!table.WriteCsv(out / "balance.csv") || !table.WriteMarkdown(out / "balance.md", "balance.png") ||
+        !balance::BalanceChart::Write(table.Stats(), out / "balance.png")) {
+        std::fprintf(stderr, "balance: cannot write the report under %s\n", out.c_str());
+        return 1;
+    }
+    fs::remove_all(work, ec);
+    int never = 0;
+    for (const balance::LevelStats& s : table.Stats())
+        if (s.unwinnable()) {
+            ++never;
+            std::printf("level %d: never won in %d runs\n", s.level, s.runs);
+        }
+    if (missing > 0) std::fprintf(stderr, "balance: %d runs ended without a result\n", missing);
+    std::printf("balance: %d levels, %d never won; report in %s\n", to - from + 1, never, out.c_str());
+    return 0;
+}
