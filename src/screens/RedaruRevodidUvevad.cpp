@@ -285,7 +285,7 @@ void RedaruRevodidUvevad::GameEnd() {
     // The closing volley: how many rockets, then the pause after them.
     constexpr std::pair<int, float> kVolley[] = {{1, 0.25f}, {2, 0.1f}, {2, 0.2f}, {2, 0.45f}};
     for (auto [count, pause] : kVolley) {
-        bonusSeq_.AppendCallback([this, count] { FireWork(count); });
+        bonusSeq_.AppendCallback([this, n = count] { FireWork(n); });
         bonusSeq_.AppendInterval(pause);
     }
     bonusSeq_.AppendCallback([this] { OpenWinWindow(); }).SetLink(gameObject());

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameExecutableFixture.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "src/save/DataManager.h"
@@ -26,43 +28,8 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 using ZemraGame::DataManager;
 
-class AnalyticsSessionTest : public testsupport::EngineFixture {
+class AnalyticsSessionTest : public testsupport::GameExecutableFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        std::string tmpl = (fs::temp_directory_path() / "zr-analytics-XXXXXX").string();
-        dir_ = fs::path(mkdtemp(tmpl.data()));
-        engine::DataFolder::SetOverride(data());
-        ZemraGame::UserFileData::ResetInstance();
-    }
-    void TearDown() override {
-        ZemraGame::UserFileData::ResetInstance();
-        engine::DataFolder::Reset();
-        EngineFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    fs::path data() const { return dir_ / "data"; }
-
-    int Run(const std::string& script) {
-        std::ofstream(dir_ / "play.txt") << script;
-        const std::string cmd = std::string(ZR_GAME_EXE) + " --headless --seed 3 --data-dir " +
-                                data().string() + " --script " + (dir_ / "play.txt").string() + " --trace " +
-                                (dir_ / "trace.jsonl").string() + " >" + (dir_ / "out.log").string() +
-                                " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<json> Events(const std::string& name) const {
-        std::vector<json> out;
-        std::ifstream in(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.value("event", "") == name) out.push_back(j);
-        }
-        return out;
-    }
     // Every line of analytics.jsonl; a line that is not JSON fails the test.
     std::vector<json> Reports() const {
         std::vector<json> out;
@@ -90,8 +57,6 @@ protected:
         engine::GameObject::Destroy(holder);
         ZemraGame::UserFileData::ResetInstance();
     }
-
-    fs::path dir_;
 };
 
 // A report as the desktop sink writes it; `args` is the parameter text exactly as sent.

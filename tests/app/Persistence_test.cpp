@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameExecutableFixture.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "src/save/BubbleLevelDataAsset.h"
@@ -27,44 +29,8 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 using ZemraGame::DataManager;
 
-class PersistenceTest : public testsupport::EngineFixture {
+class PersistenceTest : public testsupport::GameExecutableFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        std::string tmpl = (fs::temp_directory_path() / "zr-persist-XXXXXX").string();
-        dir_ = fs::path(mkdtemp(tmpl.data()));
-        engine::DataFolder::SetOverride(data());
-        ZemraGame::UserFileData::ResetInstance();
-    }
-    void TearDown() override {
-        ZemraGame::UserFileData::ResetInstance();
-        engine::DataFolder::Reset();
-        EngineFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    fs::path data() const { return dir_ / "data"; }
-
-    int Run(const std::string& script, const std::string& args) {
-        std::ofstream(dir_ / "play.txt") << script;
-        const std::string cmd = std::string(ZR_GAME_EXE) + " --headless --seed 3 --data-dir " +
-                                data().string() + " --script " + (dir_ / "play.txt").string() + " --trace " +
-                                (dir_ / "trace.jsonl").string() + " " + args + " >" +
-                                (dir_ / "out.log").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<json> Events(const std::string& name) const {
-        std::vector<json> out;
-        std::ifstream in(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.value("event", "") == name) out.push_back(j);
-        }
-        return out;
-    }
-
     // Runs `fn` on the save data as the game would load it from the data folder right now.
     template <class F>
     void WithSave(F fn) {
@@ -76,8 +42,6 @@ protected:
         engine::GameObject::Destroy(holder);
         ZemraGame::UserFileData::ResetInstance();
     }
-
-    fs::path dir_;
 };
 
 TEST_F(PersistenceTest, ARestartWithTheSameDataFolderKeepsTheProgress) {

@@ -12,43 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameExecutableFixture.h"
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
 
-class PlayLevelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zr-play-XXXXXX").string();
-        dir_ = fs::path(mkdtemp(tmpl.data()));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    int Run(const std::string& script, const std::string& args) {
-        std::ofstream(dir_ / "play.txt") << script;
-        const std::string cmd = std::string(ZR_GAME_EXE) + " --headless --seed 3 --data-dir " +
-                                (dir_ / "data").string() + " --script " + (dir_ / "play.txt").string() +
-                                " --trace " + (dir_ / "trace.jsonl").string() + " " + args + " >" +
-                                (dir_ / "out.log").string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<json> Events(const std::string& name) const {
-        std::vector<json> out;
-        std::ifstream in(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.value("event", "") == name) out.push_back(j);
-        }
-        return out;
-    }
-
-    fs::path dir_;
-};
+using PlayLevelTest = testsupport::GameExecutableFixture;
 
 TEST_F(PlayLevelTest, LevelOneFromTheCommandLineTakesShotsAndTracesEachTurn) {
     // Wait for the board to slide in, then two shots: one up the middle, one into the left pillar.
