@@ -74,7 +74,8 @@ std::optional<engine::Vector2> PressPoint(engine::Vector2 launcher, float angle)
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(BotOptions options) : options_(std::move(options)), planner_(options_.seed) {
+AutoPlayer::AutoPlayer(BotOptions options)
+    : options_(std::move(options)), planner_(options_.seed), hand_(options_.seed * 2654435761u + 1u) {
     traceListener_ = engine::Trace::AddListener(
         [this](std::string_view name, const nlohmann::json& fields) { OnTraceEvent(name, fields); });
 }
@@ -260,7 +261,12 @@ void AutoPlayer::PlayTurn(RedaruRevodidUvevad& screen) {
     }
     const engine::Vector2 launcher =
         engine::DesignSpace::WorldToDesign(aim->currentToNextPos.front()->position().xy());
-    const std::optional<engine::Vector2> press = PressPoint(launcher, plan.angle);
+    float angle = plan.angle;
+    if (options_.aimNoiseDegrees > 0.f) {
+        std::normal_distribution<float> hand(0.f, options_.aimNoiseDegrees);
+        angle = std::clamp(angle + hand(hand_), BotShotPlanner::kMinAngle, BotShotPlanner::kMaxAngle);
+    }
+    const std::optional<engine::Vector2> press = PressPoint(launcher, angle);
     if (!press) return;
     gestures_.PressHoldRelease(*press, kHoldFrames);
     cooldown_ = kAfterShot;

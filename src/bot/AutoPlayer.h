@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct BotOptions {
     std::optional<int> levels;    // stop after this many finished levels
     bool takeExtraShots = false;  // the out-of-shots offer: watch the advert or decline
     uint32_t seed = 1;
+    // Spread of the release angle (degrees, normal): a person's hand is not exact, so a long bank
+    // shot may land a cell off, as it would for them. The balance report measures levels with it.
+    float aimNoiseDegrees = 1.2f;
     std::function<void(const LevelOutcome&)> onLevel;  // printing, reporting
     std::function<void()> onDone;                      // after the last level of `levels`
 };
@@ -61,6 +65,7 @@ private:
 
     BotOptions options_;
     BotShotPlanner planner_;
+    std::mt19937 hand_;
     BotGestures gestures_;
     int traceListener_ = 0;
     int cooldown_ = 0;

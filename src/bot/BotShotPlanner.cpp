@@ -25,6 +25,7 @@ constexpr float kDropWeight = 14.f;
 constexpr float kNeighbourWeight = 3.f;
 constexpr float kDepthPenalty = 0.05f;  // per row: lower landings build the board downwards
 constexpr float kJitter = 0.5f;         // breaks ties differently per seed
+constexpr float kSwallowed = -10.f;     // a shot that is lost without landing
 
 // Bubbles matching `shot` reachable from the free cell (row, column), in search order.
 std::vector<BaseBubble*> GroupFrom(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
@@ -81,6 +82,13 @@ float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t 
                                    const BaseBubble& shot, bool* clears) {
     if (clears != nullptr) *clears = false;
     if (level.GetTileBubble(row, column) != nullptr) return 0.f;
+    // A black hole swallows the shot that touches it, and a snipe the colour it hunts.
+    for (const BaseBubble* n : BubbleUtils::GetNeighbourBubbles(level, row, column)) {
+        if (n == nullptr) continue;
+        if (n->bubbleBaseType1 == Games::BubbleBaseType::BlackHole) return kSwallowed;
+        if (n->bubbleBaseType1 == Games::BubbleBaseType::Snipe && n->bubbleBaseType2 == shot.bubbleBaseType1)
+            return kSwallowed;
+    }
     const std::vector<BaseBubble*> group = GroupFrom(level, row, column, shot);
     const float depth = kDepthPenalty * static_cast<float>(row);
     if (group.size() + 1 < 3) return kNeighbourWeight * static_cast<float>(group.size()) + 1.f - depth;
