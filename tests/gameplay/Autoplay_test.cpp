@@ -43,7 +43,8 @@ protected:
 TEST_F(AutoplayTest, WinsTheFirstLevelsOneAfterAnotherThroughTheWindows) {
     StartLevel(1);
     RunBot(3, false, 60 * 60 * 8);
-    ASSERT_TRUE(done_) << "the bot finished " << bot_->outcomes().size() << " of 3 levels";
+    ASSERT_TRUE(done_) << "the bot finished " << bot_->outcomes().size() << " of 3 levels after "
+                       << bot_->shotsTaken() << " shots";
     const std::vector<LevelOutcome>& out = bot_->outcomes();
     ASSERT_EQ(out.size(), 3u);
     for (size_t i = 0; i < out.size(); ++i) {
