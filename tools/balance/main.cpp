@@ -13,6 +13,7 @@
 #include "tools/balance/BalanceChart.h"
 #include "tools/balance/BalanceRunner.h"
 #include "tools/balance/BalanceTable.h"
+#include "tools/balance/SaveSeeder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,7 @@ void Usage() {
         "usage: balance --game EXE [--config DataConfig.json] [--from N] [--to N] [--runs K] [--jobs J]\n"
         "               [--out DIR] [--bot-extra yes|no]\n"
         "Plays levels FROM..TO (default: the whole table of the configuration) K times each (default 5,\n"
+        "as a player who has just reached the level: progress and win gold seeded in the save),\n"
         "seeds 1..K) with `EXE --headless --autoplay`, J processes at a time (default: all cores), and "
         "writes\n"
         "DIR/balance.csv (every level), DIR/balance.md (summary) and DIR/balance.png (win rate bars, blue;\n"
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
         for (int s = 1; s <= runs; ++s) {
             const std::string tag = std::to_string(level) + "-" + std::to_string(s);
             list.push_back({level, static_cast<unsigned>(s), work / (tag + ".csv"), work / tag});
+            if (!balance::SaveSeeder::SeedPlayer(list.back().dataDir, level)) {
+                std::fprintf(stderr, "balance: cannot write a save under %s\n", list.back().dataDir.c_str());
+                return 1;
+            }
         }
     balance::BalanceRunner runner(fs::absolute(game), {"--bot-extra", extra}, jobs);
     const bool ok = runner.Run(list, [](size_t done, size_t total) {
