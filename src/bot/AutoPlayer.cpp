@@ -95,13 +95,18 @@ void AutoPlayer::OnTraceEvent(std::string_view name, const nlohmann::json& field
         level_ = number("level");
         lastScore_ = 0;
         toolsArmed_ = 0;
+        levelShots_ = 0;
+        shotsLeft_ = number("shots");
         lastShotFrame_ = engine::Time::frameCount();
     } else if (name == "shot") {
         ++shotsTaken_;
+        // Tools are shot from the tools bar, not from the launcher's budget.
+        if (number("type") == static_cast<int32_t>(Games::ShootType::Normal)) ++levelShots_;
         swapsThisTurn_ = 0;
         lastShotFrame_ = engine::Time::frameCount();
     } else if (name == "turn_end") {
         lastScore_ = number("score");
+        shotsLeft_ = number("shotsLeft");
     } else if (name == "level_won") {
         if (inLevel_) Finish(true, number("score"), number("stars"));
     } else if (name == "level_failed") {
@@ -116,13 +121,10 @@ void AutoPlayer::Finish(bool won, int32_t score, int32_t stars) {
     outcome.won = won;
     outcome.score = score;
     outcome.stars = stars;
-    if (RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current()) {
-        Games::BubbleGame* game = screen->BubbleGame();
-        if (game != nullptr && game->shooter != nullptr) {
-            outcome.shotsUsed = game->shooter->nowShootIndex;
-            outcome.shotsTotal = game->shooter->maxShotIndex;
-        }
-    }
+    // Shots the player fired (not the launcher's bubbles sent off as the win bonus) out of the budget
+    // including any extra shots granted.
+    outcome.shotsUsed = levelShots_;
+    outcome.shotsTotal = levelShots_ + shotsLeft_;
     outcomes_.push_back(outcome);
     if (options_.onLevel) options_.onLevel(outcome);
     // The last level ends once its result window has recorded it (gold, stars, progress).
@@ -174,6 +176,8 @@ void AutoPlayer::Tick(engine::InputQueue& queue) {
         level_ = game->nowLevelRealID;
         lastScore_ = 0;
         toolsArmed_ = 0;
+        levelShots_ = game->shooter != nullptr ? game->shooter->nowShootIndex : 0;
+        shotsLeft_ = game->shooter != nullptr ? game->shooter->ShotsLeft() : 0;
     }
     PlayTurn(*screen);
 }

@@ -78,6 +78,8 @@ private:
     int32_t level_ = 0;
     int32_t lastScore_ = 0;
     int toolsArmed_ = 0;
+    int32_t levelShots_ = 0;  // shots fired in this level
+    int32_t shotsLeft_ = 0;   // as the last turn left them
     int swapsThisTurn_ = 0;
     long lastShotFrame_ = 0;
 
