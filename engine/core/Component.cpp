@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject_ == nullptr || destroyed_ || !gameObject_->activeInHierarchy()) return;
+    if (WantsLoop()) SceneManager::MarkTreeChanged();
     if (enabled)
         GameObject::ActivateComponent(*this);
     else

@@ -55,6 +55,8 @@ public:
     // do something there (most are pictures and texts). Cloneable<> answers from the type.
     enum LoopHook : unsigned { kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4, kAllHooks = 7 };
     virtual unsigned LoopHooks() const { return kAllHooks; }
+    // Whether the frame walk lists it when enabled on an active object.
+    bool WantsLoop() const { return !started_ || LoopHooks() != 0; }
     // After a whole tree is copied: re-point references to objects inside the template.
     virtual void OnCloned(const CloneMap& /*map*/) {}
 

@@ -100,13 +100,22 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_ && !destroyed_) ActivateComponent(ref);
+    if (activeInHierarchy_ && !destroyed_) {
+        SceneManager::MarkTreeChanged();
+        ActivateComponent(ref);
+    }
 }
 
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Only components the frame walk lists make it walk again; children answer for themselves.
+    for (auto& c : components_)
+        if (c->enabled_ && c->WantsLoop()) {
+            SceneManager::MarkTreeChanged();
+            break;
+        }
     // Copies: hooks may add or remove components and children while we walk.
     auto components = components_;
     for (auto& c : components) {
@@ -148,6 +157,8 @@ void GameObject::MarkDestroyed() {
 
 std::shared_ptr<GameObject> GameObject::DetachFromParent() {
     std::shared_ptr<GameObject> self;
+    // An active subtree leaving its place changes the walk's order; an inactive one is not walked.
+    if (activeInHierarchy_) SceneManager::MarkTreeChanged();
     if (parent_ != nullptr) {
         auto& sib = parent_->children_;
         auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
@@ -215,6 +226,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
+        if (activeInHierarchy_) SceneManager::MarkTreeChanged();
     } else {
         SceneManager::Instance().activeScene().AddRoot(std::move(self));
     }
@@ -252,6 +264,7 @@ void GameObject::SetSiblingIndex(int index) {
     list->erase(list->begin() + cur);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, std::move(self));
+    if (activeInHierarchy_) SceneManager::MarkTreeChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -290,6 +303,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     auto keep = *it;
     components_.erase(it);
+    SceneManager::MarkTreeChanged();
     ++keep->lifeEpoch_;
     DeactivateComponent(*keep);
     if (!keep->destroyed_) {

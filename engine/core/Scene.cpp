@@ -24,6 +24,7 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::AddRoot(std::shared_ptr<GameObject> root, int index) {
+    if (root->activeInHierarchy_) SceneManager::MarkTreeChanged();
     root->scene_ = this;
     root->parent_ = nullptr;
     if (index < 0 || index >= static_cast<int>(roots_.size()))
@@ -35,6 +36,7 @@ void Scene::AddRoot(std::shared_ptr<GameObject> root, int index) {
 std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* root) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == root; });
     if (it == roots_.end()) return nullptr;
+    if (root->activeInHierarchy_) SceneManager::MarkTreeChanged();
     auto keep = *it;
     roots_.erase(it);
     keep->scene_ = nullptr;
@@ -60,6 +62,7 @@ SceneManager::SceneManager() {
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
+    loopDirty_ = true;
     scenes_.push_back(std::make_unique<Scene>(std::move(name)));
     return *scenes_.back();
 }
@@ -77,6 +80,7 @@ void SceneManager::UnloadScene(Scene& scene) {
     if (it == scenes_.end()) return;
     std::unique_ptr<Scene> dead = std::move(*it);
     scenes_.erase(it);
+    loopDirty_ = true;
     if (active_ == dead.get()) {
         active_ = nullptr;
         for (auto& s : scenes_)
@@ -167,32 +171,44 @@ void SceneManager::ForEachActive(F&& f) {
 }
 
 void SceneManager::Update() {
+    // The walk is redone only when the tree changed since the last one; the lists it keeps are
+    // what a fresh walk would find. The update list is swapped out while it runs, so a nested
+    // call walks afresh into its own.
     std::vector<std::weak_ptr<Component>> list;
-    list.swap(snapshot_);
-    list.clear();
-    lateSnapshot_.clear();
-    for (auto& s : scenes_)
-        for (auto& r : s->roots_)
-            CollectLoop(*r, list, lateSnapshot_);
-    ForEachIn(list, [](Component& c) {
+    const bool nested = updating_;
+    if (!nested) list.swap(loopList_);
+    if (loopDirty_ || nested) {
+        if (!nested) loopDirty_ = false;
+        list.clear();
+        lateList_.clear();
+        for (auto& s : scenes_)
+            for (auto& r : s->roots_)
+                CollectLoop(*r, list, lateList_);
+    }
+    updating_ = true;
+    ForEachIn(list, [this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
+            // Started without an update hook: the next walk leaves it out.
+            if ((c.LoopHooks() & (Component::kHookUpdate | Component::kHookStart)) == 0) loopDirty_ = true;
             c.Start();
             if (!c.isActiveAndEnabled()) return;
         }
         if ((c.LoopHooks() & Component::kHookUpdate) != 0) c.Update();
     });
-    list.swap(snapshot_);
+    updating_ = nested;
+    if (!nested) list.swap(loopList_);
 }
 
-// Components that became active during this frame's update join the late pass next frame.
+// The late pass runs the list of this frame's update walk: components that became active during
+// the update join it next frame.
 void SceneManager::LateUpdate() {
     std::vector<std::weak_ptr<Component>> list;
-    list.swap(lateSnapshot_);
+    list.swap(lateList_);
     ForEachIn(list, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
-    list.swap(lateSnapshot_);
+    list.swap(lateList_);
 }
 
 void SceneManager::FlushDestroyed() {
@@ -219,6 +235,7 @@ void SceneManager::Reset() {
             GameObject::Destroy(r.get());
     }
     FlushDestroyed();
+    loopDirty_ = true;
     scenes_.clear();
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     persistent_ = scenes_.back().get();

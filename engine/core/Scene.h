@@ -67,15 +67,23 @@ private:
     void CollectActive(std::vector<std::weak_ptr<Component>>& out);
     template <class F>
     void ForEachActive(F&& f);
+    // Anything that changes what the frame walk would find (objects, components, active and
+    // enabled flags, order) calls this, so an unchanged tree is not walked again.
+    static void MarkTreeChanged() { Instance().loopDirty_ = true; }
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> graveyard_;
     std::vector<std::weak_ptr<Component>> snapshot_;
-    std::vector<std::weak_ptr<Component>> lateSnapshot_;  // filled by Update's walk
+    std::vector<std::weak_ptr<Component>> loopList_;  // the last walk's update list
+    std::vector<std::weak_ptr<Component>> lateList_;  // and its late-update list
+    bool loopDirty_ = true;
+    bool updating_ = false;  // inside Update's pass
 
     friend class GameObject;
+    friend class Component;
+    friend class Scene;
 };
 
 }  // namespace engine
