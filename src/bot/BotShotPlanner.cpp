@@ -115,21 +115,12 @@ float BotShotPlanner::ScoreToolLanding(const Games::BubbleLevelInfo& level, Game
 
 namespace {
 
-// Bottom pieces within the rocket's corridor from the launcher to the aim's end point.
+// What a rocket along the aim would take: the corridor from the launcher to the aim's end point.
 float RocketReach(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, engine::Vector3 origin) {
-    const engine::Vector2 p1 = game.WordldPosToBubblePos(origin.xy());
-    const engine::Vector2 p2 = game.WordldPosToBubblePos(aim.correctPos.xy());
-    const engine::Vector2 ab = p2 - p1;
-    const float len = ab.Magnitude();
-    if (len < 1e-6f) return 0.f;
-    float count = 0.f;
-    for (BaseBubble* b : BubbleUtils::GetButtomBubble(game.level)) {
-        if (b->bubbleBaseType4 == Games::BubbleBaseType::Ice) continue;
-        const engine::Vector2 ap = b->transform().localPosition().xy() - p1;
-        if (std::fabs(ab.x * ap.y - ab.y * ap.x) / len < Games::ZozeroDederizOzavizizazAV::rocketRange)
-            ++count;
-    }
-    return count;
+    return static_cast<float>(
+        Games::ZozeroDederizOzavizizazAV::RocketCorridor(game.level, game.WordldPosToBubblePos(origin.xy()),
+                                                         game.WordldPosToBubblePos(aim.correctPos.xy()))
+            .size());
 }
 
 }  // namespace

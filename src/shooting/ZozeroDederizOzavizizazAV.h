@@ -32,6 +32,7 @@ namespace ZemraGame::Games {
 class BaseBubble;
 class Bubble;
 class BubbleGame;
+class BubbleLevelInfo;
 class BubblePointController;
 class IGameHud;
 class IToolBar;
@@ -116,6 +117,9 @@ public:
     void ShowDots();
     void SetPointState(bool f);
     const std::vector<BaseBubble*>& GetRocketLightBubble() const { return rocketBubble; }
+    // Bottom-board pieces (ice excepted) within rocketRange of the line from p1 to p2, board units.
+    static std::vector<BaseBubble*> RocketCorridor(const BubbleLevelInfo& level, engine::Vector2 p1,
+                                                   engine::Vector2 p2);
     static std::string GetOtherWallName(const std::string& wallName);
     static bool IsCheck(float a, float b);
     // Completes the shot record, pays for a tool and hands the shot to the turn flow.

@@ -432,6 +432,16 @@ void ZozeroDederizOzavizizazAV::DrawDotsLine() {
     pointController->HidePointsFrom(k);
 }
 
+std::vector<BaseBubble*> ZozeroDederizOzavizizazAV::RocketCorridor(const BubbleLevelInfo& level, Vector2 p1,
+                                                                   Vector2 p2) {
+    std::vector<BaseBubble*> out;
+    for (BaseBubble* b : BubbleUtils::GetButtomBubble(level)) {
+        if (b->bubbleBaseType4 == BubbleBaseType::Ice) continue;
+        if (DistanceToLine(b->transform().localPosition().xy(), p1, p2) < rocketRange) out.push_back(b);
+    }
+    return out;
+}
+
 void ZozeroDederizOzavizizazAV::SetBubbleLight(bool isState) {
     for (BaseBubble* b : lightBubble)
         b->SetLight(false);
@@ -451,13 +461,8 @@ void ZozeroDederizOzavizizazAV::SetBubbleLight(bool isState) {
             lit = BubbleUtils::PreGetRainBowMatches(level, nowCorrectRow, nowCorrectColumn);
             break;
         case ShootType::Rocket: {
-            const Vector2 p1 = bubbleGame->WordldPosToBubblePos(AnchorWorld(0).xy());
-            const Vector2 p2 = bubbleGame->WordldPosToBubblePos(correctPos.xy());
-            for (BaseBubble* b : BubbleUtils::GetButtomBubble(level)) {
-                if (b->bubbleBaseType4 == BubbleBaseType::Ice) continue;
-                if (DistanceToLine(b->transform().localPosition().xy(), p1, p2) < rocketRange)
-                    lit.push_back(b);
-            }
+            lit = RocketCorridor(level, bubbleGame->WordldPosToBubblePos(AnchorWorld(0).xy()),
+                                 bubbleGame->WordldPosToBubblePos(correctPos.xy()));
             rocketBubble = lit;
             break;
         }
