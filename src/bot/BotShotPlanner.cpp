@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -48,6 +49,12 @@ std::vector<BaseBubble*> GroupFrom(const Games::BubbleLevelInfo& level, int32_t 
         visit(BubbleUtils::GetNeighbourBubbles(b, level));
     }
     return group;
+}
+
+// One key per cell and launcher bubble (0 current, 1 next, 2 tool); cells may lie off the board.
+int64_t LandingKey(int32_t row, int32_t column, int32_t which) {
+    return ((static_cast<int64_t>(row) + (1 << 20)) << 24 | (static_cast<int64_t>(column) + (1 << 20))) << 2 |
+           which;
 }
 
 // Pieces no longer joined to row 0 once `removed` are gone.
@@ -136,6 +143,20 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
     const Games::BaseBubble* next = withNext && !tool ? aim.nextBubble : nullptr;
     if (!tool && current == nullptr) return best;
 
+    // Many angles come to rest in the same cell, and the board holds still while we look.
+    struct Landing {
+        float value = 0.f;
+        bool clears = true;
+    };
+    std::unordered_map<int64_t, Landing> landings;
+    auto landing = [&](int32_t row, int32_t column, const Games::BaseBubble* shot, int32_t which) {
+        auto [it, fresh] = landings.try_emplace(LandingKey(row, column, which));
+        if (fresh)
+            it->second.value = shot != nullptr
+                                   ? ScoreLanding(game.level, row, column, *shot, &it->second.clears)
+                                   : ScoreToolLanding(game.level, aim.shoootType, row, column);
+        return it->second;
+    };
     std::uniform_real_distribution<float> jitter(0.f, kJitter);
     for (float a = kMinAngle; a <= kMaxAngle + 1e-3f; a += kAngleStep) {
         aim.ColliderCheck(origin, Direction(a));
@@ -150,17 +171,16 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
         if (tool) {
             const float reach = aim.shoootType == Games::ShootType::Rocket
                                     ? RocketReach(aim, game, origin)
-                                    : ScoreToolLanding(game.level, aim.shoootType, row, column);
+                                    : landing(row, column, nullptr, 2).value;
             consider(reach, false, true);
             continue;
         }
-        bool clears = false;
-        consider(ScoreLanding(game.level, row, column, *current, &clears), false, clears);
+        const Landing now = landing(row, column, current, 0);
+        consider(now.value, false, now.clears);
         if (next != nullptr) {
-            bool nextClears = false;
             // A swap costs a little time, so it has to be worth it.
-            const float v = ScoreLanding(game.level, row, column, *next, &nextClears) - 2.f;
-            consider(v, true, nextClears);
+            const Landing later = landing(row, column, next, 1);
+            consider(later.value - 2.f, true, later.clears);
         }
     }
     // The aim keeps the path of the angle about to be pressed, as after a person's own drag.

@@ -6,7 +6,10 @@
 
 #include "gameplay/GameplayFixture.h"
 #include "src/bot/AutoPlayer.h"
+#include "src/bot/BotShotPlanner.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/shooting/Bubble.h"
+#include "src/shooting/ZozeroDederizOzavizizazAV.h"
 
 namespace gameplaytest {
 namespace {
@@ -61,6 +64,24 @@ TEST_F(AutoplayTest, WinsTheFirstLevelsOneAfterAnotherThroughTheWindows) {
     EXPECT_EQ(Events("level_won").size(), 3u);
     // The win window records the last result as it opens.
     EXPECT_TRUE(WaitUntil([this] { return game()->Player()->nowPlayLevel == 4; }, 300));
+}
+
+// The plan's "pops something" flag decides whether the bot spends a tool instead, so it must
+// agree with the board rules for the chosen cell and bubble.
+TEST_F(AutoplayTest, APlanSaysWhetherItsShotPops) {
+    StartLevel(1);
+    auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ZozeroDederizOzavizizazAV>();
+    ASSERT_NE(aim, nullptr);
+    ZemraGame::Bot::BotShotPlanner planner(3);
+    const ZemraGame::Bot::BotShotPlan plan = planner.Plan(*aim, *game(), true);
+    ASSERT_TRUE(plan.found);
+    const ZemraGame::Games::Bubble* shot = plan.swap ? aim->nextBubble : aim->currentBubble;
+    ASSERT_NE(shot, nullptr);
+    bool clears = false;
+    ZemraGame::Bot::BotShotPlanner::ScoreLanding(game()->level, plan.row, plan.column, *shot, &clears);
+    EXPECT_EQ(plan.clears, clears);
+    // The first level's launcher colours are chosen so that the first shot can pop.
+    EXPECT_TRUE(plan.clears) << "cell " << plan.row << "," << plan.column;
 }
 
 TEST(LevelOutcomeTest, PrintsTheAgreedLine) {
