@@ -22,7 +22,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject_ == nullptr || destroyed_ || !gameObject_->activeInHierarchy()) return;
-    if (WantsLoop()) SceneManager::MarkTreeChanged();
+    // The kept update lists skip a component that went off; one coming on needs a walk.
+    if (enabled && WantsLoop()) SceneManager::MarkTreeChanged();
     if (enabled)
         GameObject::ActivateComponent(*this);
     else

@@ -110,9 +110,11 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Only components the frame walk lists make it walk again; children answer for themselves.
+    // Only components the frame walk lists make it walk again, and only when they come on: the
+    // kept lists skip what went off, so they still match a fresh walk. Children answer for
+    // themselves.
     for (auto& c : components_)
-        if (c->enabled_ && c->WantsLoop()) {
+        if (now && c->enabled_ && c->WantsLoop()) {
             SceneManager::MarkTreeChanged();
             break;
         }
@@ -303,7 +305,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     auto keep = *it;
     components_.erase(it);
-    SceneManager::MarkTreeChanged();
+    // No new walk: the kept update lists skip a destroyed component.
     ++keep->lifeEpoch_;
     DeactivateComponent(*keep);
     if (!keep->destroyed_) {

@@ -171,8 +171,9 @@ void SceneManager::ForEachActive(F&& f) {
 }
 
 void SceneManager::Update() {
-    // The walk is redone only when the tree changed since the last one; the lists it keeps are
-    // what a fresh walk would find. The update list is swapped out while it runs, so a nested
+    // The walk is redone only when something came on or moved in the tree since the last one;
+    // the lists it keeps are what a fresh walk would find, plus entries that went off since,
+    // which are skipped. The update list is swapped out while it runs, so a nested
     // call walks afresh into its own.
     std::vector<std::weak_ptr<Component>> list;
     const bool nested = updating_;
