@@ -7,6 +7,8 @@ Three measurements, each on a fresh data folder so no earlier progress changes w
 
   shots      `--headless --seed 1 --autoplay --levels 20 --trace T`: the "shot" events in the trace
              over the wall time of the whole process (spawn to exit, start-up included).
+  parallel   the same run in N processes at once (seeds 1..N, as tools/balance plays): all their
+             "shot" events over the wall time from the first spawn to the last exit.
   startup    wall time from just before spawning the process to the moment its trace shows the
              first "level_start" (board built) and the first "shot" (the launcher took the bot's
              input). The trace is flushed line by line, so the file is polled every millisecond
@@ -29,8 +31,8 @@ import time
 from pathlib import Path
 
 
-def spawn(exe, data_dir, extra, stdout=subprocess.DEVNULL):
-    args = [str(exe), "--headless", "--seed", "1", "--data-dir", str(data_dir), "--autoplay"] + extra
+def spawn(exe, data_dir, extra, stdout=subprocess.DEVNULL, seed=1):
+    args = [str(exe), "--headless", "--seed", str(seed), "--data-dir", str(data_dir), "--autoplay"] + extra
     return subprocess.Popen(args, stdout=stdout, stderr=subprocess.DEVNULL)
 
 
@@ -74,6 +76,29 @@ def measure_shots(exe, work, levels):
         "shots_per_s": shots / wall if wall > 0 else 0.0,
         "frames": frames,
         "frames_per_s": frames / wall if wall > 0 else 0.0,
+    }
+
+
+def measure_parallel_shots(exe, work, levels, procs):
+    """The balance tool's way: one bot per process, `procs` at once, seeds 1..procs."""
+    runs = []
+    start = time.perf_counter()
+    for i in range(procs):
+        run = work / f"parallel-{i + 1}"
+        run.mkdir()
+        trace = run / "trace.jsonl"
+        runs.append((trace, spawn(exe, run / "data", ["--levels", str(levels), "--trace", str(trace)],
+                                  seed=i + 1)))
+    exits = [proc.wait() for _, proc in runs]
+    wall = time.perf_counter() - start
+    shots = sum(sum(1 for e in trace_events(trace) if e.get("event") == "shot") for trace, _ in runs)
+    return {
+        "levels": levels,
+        "processes": procs,
+        "exits": exits,
+        "shots": shots,
+        "wall_s": wall,
+        "shots_per_s": shots / wall if wall > 0 else 0.0,
     }
 
 
@@ -201,6 +226,7 @@ def main():
     parser.add_argument("--exe", required=True, type=Path)
     parser.add_argument("--out", required=True, type=Path)
     parser.add_argument("--shot-levels", type=int, default=20)
+    parser.add_argument("--parallel", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--startup-runs", type=int, default=5)
     parser.add_argument("--memory-levels", type=int, default=50)
     parser.add_argument("--memory-interval", type=float, default=1.0)
@@ -211,6 +237,7 @@ def main():
         work = Path(tmp)
         result = {
             "shots": measure_shots(args.exe, work, args.shot_levels),
+            "parallel_shots": measure_parallel_shots(args.exe, work, args.shot_levels, args.parallel),
             "startup": measure_startup(args.exe, work, args.startup_runs),
             "memory": measure_memory(args.exe, work, args.memory_levels, args.memory_interval),
         }

@@ -142,6 +142,13 @@ def budget_rows(runs, proc):
                      verdict(shots["shots_per_s"] >= SHOTS_PER_S)))
     else:
         rows.append(("Headless bot shots per second", "hundreds/s", "not measured", "**FAIL**"))
+    par = proc.get("parallel_shots", {})
+    if par.get("shots"):
+        rows.append((f"Headless bots, {par['processes']} processes at once as tools/balance runs them "
+                     f"({par['levels']} levels each): shot events / wall time",
+                     f"hundreds/s (≥ {SHOTS_PER_S:.0f})",
+                     f"{par['shots_per_s']:.0f} shots/s ({par['shots']} shots in {par['wall_s']:.2f} s)",
+                     verdict(par["shots_per_s"] >= SHOTS_PER_S and not any(par["exits"]))))
 
     start = proc.get("startup", {})
     if start.get("complete"):

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
 #include "src/screens/RedaruRevodidUvevad.h"
+#include "src/ui/ActiveButtons.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/WindowBase.h"
 
@@ -18,14 +19,6 @@ namespace {
 
 // Names the windows give their close buttons.
 constexpr std::array<std::string_view, 2> kCloseNames = {"btn_Close", "btn_CloseWindow"};
-
-engine::GameObject* FindActive(engine::GameObject* root, std::string_view name) {
-    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name() == name) return root;
-    for (const auto& child : root->children())
-        if (engine::GameObject* found = FindActive(child.get(), name)) return found;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void BackKeyHandler::PressClose(WindowBase& window) {
     engine::GameObject* root = window._mainObj != nullptr ? window._mainObj : window.gameObject();
     engine::GameObject* close = nullptr;
     for (std::string_view name : kCloseNames)
-        if ((close = FindActive(root, name)) != nullptr) break;
+        if ((close = FindShownByName(root, name)) != nullptr) break;
     if (close == nullptr) {
         window.CloseWindow();
         return;

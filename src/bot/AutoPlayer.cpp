@@ -11,8 +11,6 @@
 #include "engine/render/DesignCanvas.h"
 #include "engine/time/Time.h"
 #include "engine/time/Trace.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroupRules.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputQueue.h"
 #include "src/save/PlayerDataAsset.h"
@@ -27,6 +25,7 @@
 #include "src/shooting/BubbleGame.h"
 #include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/shooting/ZududaRirazev.h"
+#include "src/ui/ActiveButtons.h"
 #include "src/ui/UIManager.h"
 
 namespace ZemraGame::Bot {
@@ -183,16 +182,8 @@ void AutoPlayer::Tick(engine::InputQueue& queue) {
 }
 
 engine::GameObject* AutoPlayer::FindPressable(engine::GameObject* root, std::string_view name) {
-    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
-    if (root->name() == name) {
-        const auto* button = root->GetComponent<engine::Button>();
-        const bool ready = (button == nullptr || button->interactable) &&
-                           engine::GroupsAllowInteraction(*root) && engine::GroupsBlockRaycasts(*root);
-        return ready ? root : nullptr;
-    }
-    for (const auto& child : root->children())
-        if (engine::GameObject* found = FindPressable(child.get(), name)) return found;
-    return nullptr;
+    engine::GameObject* found = FindShownByName(root, name);
+    return found != nullptr && IsPressableNow(*found) ? found : nullptr;
 }
 
 engine::Vector2 AutoPlayer::CentreOf(const engine::GameObject& object) {
