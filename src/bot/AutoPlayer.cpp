@@ -11,6 +11,7 @@
 #include "engine/render/DesignCanvas.h"
 #include "engine/time/Time.h"
 #include "engine/time/Trace.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputQueue.h"
 #include "src/save/PlayerDataAsset.h"
