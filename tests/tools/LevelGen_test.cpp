@@ -13,6 +13,8 @@
 #include "tools/levelgen/BoardPlayer.h"
 #include "tools/levelgen/DataConfigWriter.h"
 #include "tools/levelgen/LevelDesigner.h"
+#include "tools/levelgen/LevelPlan.h"
+#include "tools/levelgen/LevelRandom.h"
 #include "tools/levelgen/LevelShape.h"
 #include "tools/levelgen/TutorialLayouts.h"
 
@@ -100,6 +102,29 @@ TEST(LevelGen, DifficultyRisesAlongTheRoad) {
             << "level " << i + 1;
     for (int32_t i = 0; i < 12; ++i)
         EXPECT_FALSE(levels[i].cfg.setShootBubbleTypeID.empty()) << "level " << i + 1;
+}
+
+// Spreading ice next to covers or black holes froze whole boards before a player could answer.
+TEST(LevelGen, IceNeverSharesABoardWithWhatHoldsPopsBack) {
+    for (uint64_t seed : {1ull, 7ull, 42ull}) {
+        LevelRandom master(seed);
+        LevelPlan previous;
+        int32_t icy = 0;
+        for (int32_t level = 1; level <= 240; ++level) {
+            LevelRandom rng = master.Fork(static_cast<uint64_t>(level));
+            const LevelPlan plan = LevelPlanner::For(level, 240, level > 1 ? &previous : nullptr, rng);
+            previous = plan;
+            bool ice = false, slow = false;
+            for (const FeaturePlan& f : plan.features) {
+                ice = ice || f.feature == Feature::Ice;
+                slow = slow || f.feature == Feature::Mucus || f.feature == Feature::Lock ||
+                       f.feature == Feature::DoubleLock || f.feature == Feature::BlackHole;
+            }
+            icy += ice ? 1 : 0;
+            EXPECT_FALSE(ice && slow) << "seed " << seed << " level " << level;
+        }
+        EXPECT_GT(icy, 5) << "seed " << seed << ": ice should still come back after its level";
+    }
 }
 
 TEST(LevelGen, IntroductionLevelsShowTheirKindProminently) {

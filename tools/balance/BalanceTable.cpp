@@ -1,5 +1,6 @@
 #include "tools/balance/BalanceTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -29,19 +30,22 @@ std::vector<LevelStats> BalanceTable::Stats() const {
         LevelStats s;
         s.level = level;
         s.runs = static_cast<int>(runs.size());
-        double stars = 0, left = 0, score = 0;
+        double stars = 0, left = 0, score = 0, wonScore = 0;
         for (const RunRow& r : runs) {
             stars += r.stars;
             score += r.score;
+            s.shots = std::max(s.shots, r.shotsTotal);
             if (r.won) {
                 ++s.wins;
                 left += r.shotsTotal - r.shotsUsed;
+                wonScore += r.score;
             }
         }
         s.winRate = s.runs > 0 ? static_cast<double>(s.wins) / s.runs : 0.0;
         s.averageStars = s.runs > 0 ? stars / s.runs : 0.0;
         s.averageShotsLeft = s.wins > 0 ? left / s.wins : 0.0;
         s.averageScore = s.runs > 0 ? score / s.runs : 0.0;
+        s.averageWonScore = s.wins > 0 ? wonScore / s.wins : 0.0;
         out.push_back(s);
     }
     return out;
@@ -70,11 +74,13 @@ bool WriteText(const std::filesystem::path& file, const std::string& text) {
 
 bool BalanceTable::WriteCsv(const std::filesystem::path& file) const {
     std::ostringstream out;
-    out << "level,runs,wins,win_rate,average_stars,average_shots_left,average_score,unwinnable\n";
+    out << "level,runs,wins,win_rate,average_stars,average_shots_left,average_score,unwinnable,shots,average_"
+           "won_score\n";
     for (const LevelStats& s : Stats())
         out << s.level << ',' << s.runs << ',' << s.wins << ',' << Fixed(s.winRate, 3) << ','
             << Fixed(s.averageStars, 2) << ',' << Fixed(s.averageShotsLeft, 2) << ','
-            << Fixed(s.averageScore, 0) << ',' << (s.unwinnable() ? "yes" : "no") << '\n';
+            << Fixed(s.averageScore, 0) << ',' << (s.unwinnable() ? "yes" : "no") << ',' << s.shots << ','
+            << Fixed(s.averageWonScore, 0) << '\n';
     return WriteText(file, out.str());
 }
 

@@ -27,6 +27,8 @@ struct LevelStats {
     double averageStars = 0.0;      // over all runs (a lost run has none)
     double averageShotsLeft = 0.0;  // over won runs
     double averageScore = 0.0;      // over all runs
+    double averageWonScore = 0.0;   // over won runs
+    int32_t shots = 0;              // the allowance the runs were given (the largest seen)
     bool unwinnable() const { return runs > 0 && wins == 0; }
 };
 

@@ -32,10 +32,13 @@ void WriteRaster(std::ostringstream& out, const std::vector<int32_t>& data) {
 
 }  // namespace
 
-std::string DataConfigWriter::Write(const std::vector<DesignedLevel>& levels, uint64_t seed) {
+std::string DataConfigWriter::Write(const std::vector<DesignedLevel>& levels, uint64_t seed,
+                                    const std::string& playTestFile) {
+    std::string generator = "levelgen --seed " + std::to_string(seed);
+    if (!playTestFile.empty()) generator += " --playtest " + playTestFile;
     std::ostringstream out;
     out << "{\n";
-    out << "  \"_generator\": " << nlohmann::json("levelgen --seed " + std::to_string(seed)).dump() << ",\n";
+    out << "  \"_generator\": " << nlohmann::json(generator).dump() << ",\n";
     out << "  \"activityCFG\": { \"activityInfo\": [], \"cardItems\": [], \"towerItemInfos\": [] },\n";
 
     out << "  \"audioCFG\": {\n    \"audioTable\": {";

@@ -12,7 +12,9 @@ namespace ZemraGame::Content {
 
 class DataConfigWriter {
 public:
-    static std::string Write(const std::vector<DesignedLevel>& levels, uint64_t seed);
+    // `playTestFile` names the play-test table the levels were tuned with, for the file's header.
+    static std::string Write(const std::vector<DesignedLevel>& levels, uint64_t seed,
+                             const std::string& playTestFile = {});
     // Writes through a temporary file renamed over `path`, so a failed run leaves the old file.
     static bool WriteFile(const std::string& path, const std::string& text);
 };

@@ -7,6 +7,7 @@
 #include "tools/levelcheck/KindCodes.h"
 #include "tools/levelgen/BoardPlayer.h"
 #include "tools/levelgen/LevelBalance.h"
+#include "tools/levelgen/PlayTestTuner.h"
 #include "tools/levelgen/SpecialPlacer.h"
 #include "tools/levelgen/TutorialLayouts.h"
 
@@ -76,10 +77,16 @@ std::vector<DesignedLevel> LevelDesigner::DesignAll(int32_t levelCount) const {
     std::vector<DesignedLevel> out;
     LevelRandom master(seed_);
     LevelPlan previous;
+    const std::vector<double> targets =
+        options_.playTestTable ? PlayTestTuner::TargetWinRates(*options_.playTestTable, levelCount)
+                               : std::vector<double>{};
     for (int32_t level = 1; level <= levelCount; ++level) {
         LevelRandom rng = master.Fork(static_cast<uint64_t>(level));
         LevelPlan plan = LevelPlanner::For(level, levelCount, level > 1 ? &previous : nullptr, rng);
         out.push_back(Build(plan, rng));
+        if (options_.playTestTable)
+            if (const PlayTestRow* row = options_.playTestTable->Find(level))
+                PlayTestTuner::Tune(out.back(), *row, levelCount, targets[level - 1]);
         previous = plan;
     }
     return out;

@@ -9,6 +9,7 @@
 #include "src/board/BubbleLevelCFG.h"
 #include "tools/levelcheck/LevelGrid.h"
 #include "tools/levelgen/LevelPlan.h"
+#include "tools/levelgen/PlayTestTable.h"
 
 namespace ZemraGame::Content {
 
@@ -26,6 +27,9 @@ struct DesignOptions {
     bool playTest = true;
     int32_t averageRuns = 3;
     int32_t goodRuns = 2;
+    // The bot's play-test of an earlier table with the same seed: moves each level's shots and
+    // stars towards its place on the road. Not owned; none to keep the estimates.
+    const PlayTestTable* playTestTable = nullptr;
 };
 
 class LevelDesigner {

@@ -158,11 +158,20 @@ LevelPlan LevelPlanner::For(int32_t level, int32_t levelCount, const LevelPlan* 
         if (rng.Chance(recent ? 0.6 : 0.3 + 0.1 * d)) known.push_back(intro.feature);
     }
     rng.Shuffle(known);
-    bool water = false;
+    // Ice spreads every turn it is left alone and leaves only by falling: next to kinds that hold
+    // pops back (covers, black holes) it freezes the whole board before the player can answer.
+    auto holdsPopsBack = [](Feature f) {
+        return f == Feature::Mucus || f == Feature::Lock || f == Feature::DoubleLock ||
+               f == Feature::BlackHole;
+    };
+    bool water = false, ice = false, slow = false;
     for (Feature f : known) {
         if (plan.features.size() >= 3) break;
         if ((f == Feature::Water || f == Feature::Ice) && water) continue;  // the two never share a board
+        if ((f == Feature::Ice && slow) || (ice && holdsPopsBack(f))) continue;
         water = water || f == Feature::Water || f == Feature::Ice;
+        ice = ice || f == Feature::Ice;
+        slow = slow || holdsPopsBack(f);
         plan.features.push_back({f, false});
     }
     return plan;

@@ -31,7 +31,10 @@ bool Inside(ShapeKind kind, int32_t r, double dx, const ShapeParams& p) {
         case ShapeKind::Diamond:
             return dx <= 10.5 - std::abs(r - p.mid) * (9.5 / std::max(1.0, p.mid));
         case ShapeKind::Hourglass:
-            return dx <= 2.5 + std::abs(r - p.mid) * (8.0 / std::max(1.0, p.mid));
+            // The lower bulb stays well clear of the walls: a full-width bottom row would hide the
+            // neck that the whole bulb hangs from, and a shot banked off a wall must fit past it.
+            if (r <= p.mid) return dx <= 2.5 + (p.mid - r) * (8.0 / std::max(1.0, p.mid));
+            return dx <= 2.5 + (r - p.mid) * (3.0 / std::max(1.0, rows - 1 - p.mid));
         case ShapeKind::Pillars: {
             if (r < 2) return true;
             const int32_t width = 2 + p.a % 2;  // pillar and gap width in half cells

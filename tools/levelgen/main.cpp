@@ -1,14 +1,18 @@
-// levelgen --seed N --out FILE [--levels N]: writes the configuration asset with a level table
-// designed from the seed. The table is checked before it is written; a table with faults is not
-// written (the faults are printed and the exit status is 1). Bad usage exits with 2.
+// levelgen --seed N --out FILE [--levels N] [--playtest FILE]: writes the configuration asset with a
+// level table designed from the seed; a play-test table (tools/balance's balance.csv of a table made
+// with the same seed) moves the shots and stars towards the road's win rates. The table is checked before it
+// is written; a table with faults is not written (the faults are printed and the exit status is 1). Bad usage
+// exits with 2.
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/levelcheck/LevelCheck.h"
 #include "tools/levelgen/DataConfigWriter.h"
 #include "tools/levelgen/LevelDesigner.h"
+#include "tools/levelgen/PlayTestTable.h"
 
 namespace {
 
@@ -22,7 +26,8 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "levelgen: %s\nusage: levelgen --seed N --out FILE [--levels N]\n", message);
+    std::fprintf(stderr, "levelgen: %s\nusage: levelgen --seed N --out FILE [--levels N] [--playtest FILE]\n",
+                 message);
     return 2;
 }
 
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
     bool haveSeed = false;
     std::string outPath;
     int32_t levels = kDefaultLevels;
+    std::string playTestPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) return Usage(("missing value after " + std::string(arg)).c_str());
@@ -43,6 +49,8 @@ int main(int argc, char** argv) {
             haveSeed = true;
         } else if (arg == "--out") {
             outPath = value;
+        } else if (arg == "--playtest") {
+            playTestPath = value;
         } else if (arg == "--levels") {
             if (!ParseNumber(value, levels) || levels < kMinLevels || levels > 10000)
                 return Usage("--levels takes a number from 200 to 10000");
@@ -52,7 +60,17 @@ int main(int argc, char** argv) {
     }
     if (!haveSeed || outPath.empty()) return Usage("--seed and --out are required");
 
-    const auto designed = LevelDesigner(seed).DesignAll(levels);
+    std::optional<PlayTestTable> playTest;
+    if (!playTestPath.empty()) {
+        std::string error;
+        playTest = PlayTestTable::ReadFile(playTestPath, error);
+        if (!playTest) {
+            std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const auto designed =
+        LevelDesigner(seed, {.playTestTable = playTest ? &*playTest : nullptr}).DesignAll(levels);
     std::vector<ZemraGame::Games::BubbleLevelCFG> table;
     for (const DesignedLevel& level : designed)
         table.push_back(level.cfg);
@@ -60,7 +78,7 @@ int main(int argc, char** argv) {
     for (const LevelFault& fault : faults)
         std::printf("%s\n", fault.ToString().c_str());
     if (!faults.empty()) return 1;
-    if (!DataConfigWriter::WriteFile(outPath, DataConfigWriter::Write(designed, seed))) {
+    if (!DataConfigWriter::WriteFile(outPath, DataConfigWriter::Write(designed, seed, playTestPath))) {
         std::fprintf(stderr, "levelgen: cannot write %s\n", outPath.c_str());
         return 1;
     }

@@ -1,0 +1,182 @@
+#include "tools/levelgen/PlayTestTuner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/levelcheck/KindIntroduction.h"
+#include "tools/levelgen/LevelBalance.h"
+#include "tools/levelgen/LevelPlan.h"
+
+namespace ZemraGame::Content {
+
+namespace {
+
+// Spread of the shots the bot needs on one board, as a share of the mean: its aim has a little
+// scatter and the launcher's colours are drawn at random.
+constexpr double kNeedSpread = 0.2;
+// A level never won in the play-test gets this much more; its runs say nothing about the need.
+constexpr double kUnwonRaise = 1.35;
+// A level far easier than its place comes down gently: noise in a few runs should not swing it.
+constexpr double kLowerGain = 0.7;
+constexpr double kMaxLower = 0.75;  // at most a quarter fewer shots per pass
+// Only a level whose allowance is this far over the wanted one is lowered at all.
+constexpr double kLowerBelow = 0.9;
+constexpr double kMaxRaise = 2.0;
+// A level won this much less often than its target, with shots to spare, is a wall.
+constexpr double kLostMargin = 0.15;
+// Shots added per point of win rate short of the target when the won runs had some left.
+constexpr double kShortRaise = 1.0;
+// More than this many times the bot's mean need is only wasted shots.
+constexpr double kStuckCap = 2.0;
+// Won runs with this share of the allowance left say the losses were not for want of shots.
+constexpr double kStuckLeft = 0.25;
+// A level that falls short makes the levels this far on either side a little easier.
+constexpr int32_t kReliefReach = 5;
+constexpr double kMaxTarget = 0.99;
+// The bot plans every shot and aims within a degree or two, better than most players: where it
+// wins easily, the designed allowance (made for an average player) comes down only this far, and
+// not at all on the first levels or on a level that shows a new kind.
+constexpr double kMinShareOfDesigned = 0.8;
+constexpr int32_t kGentleStart = 20;
+constexpr int32_t kMinShots = 10;
+
+constexpr double kPi = 3.14159265358979323846;
+
+double NormalDensity(double x) {
+    return std::exp(-0.5 * x * x) / std::sqrt(2.0 * kPi);
+}
+
+// Inverse of the standard normal distribution by bisection: plenty for a handful of levels.
+double NormalQuantile(double p) {
+    double lo = -6.0, hi = 6.0;
+    for (int i = 0; i < 80; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (0.5 * std::erfc(-mid / std::sqrt(2.0)) < p ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+int32_t RoundTo50(double value) {
+    return std::max(50, static_cast<int32_t>(std::lround(value / 50.0)) * 50);
+}
+
+double Road(int32_t level, int32_t levelCount) {
+    return levelCount > 1 ? std::clamp(static_cast<double>(level - 1) / (levelCount - 1), 0.0, 1.0) : 0.0;
+}
+
+}  // namespace
+
+double PlayTestTuner::TargetWinRate(int32_t level, int32_t levelCount) {
+    double t = 0.99 - 0.19 * Road(level, levelCount);
+    if (LevelPlanner::IsHard(level)) t -= 0.08;
+    return t;
+}
+
+int32_t PlayTestTuner::TunedShots(const PlayTestRow& row, int32_t playedShots, double targetWinRate) {
+    const double played = playedShots;
+    if (row.runs <= 0) return playedShots;
+    if (row.wins == 0) return static_cast<int32_t>(std::ceil(played * kUnwonRaise));
+    const double need = MeanNeed(row, playedShots);
+    const double wanted = need * (1.0 + NormalQuantile(targetWinRate) * kNeedSpread);
+    const double winRate = row.WinRate();
+    double shots = played;
+    if (wanted > played) {
+        shots = std::min(wanted, played * kMaxRaise);
+    } else if (winRate < targetWinRate) {
+        // Lost runs although the won ones had shots to spare: the bot's need has a long tail (a
+        // run that gets stuck), so more shots help in proportion to the shortfall.
+        if (played < kStuckCap * need)
+            shots = std::min(played * (1.0 + kShortRaise * (targetWinRate - winRate)), kStuckCap * need);
+    } else if (wanted < kLowerBelow * played) {
+        shots = std::max(played + kLowerGain * (wanted - played), played * kMaxLower);
+    }
+    return std::max(kMinShots, static_cast<int32_t>(std::ceil(shots)));
+}
+
+double PlayTestTuner::MeanNeed(const PlayTestRow& row, int32_t playedShots) {
+    // Won runs show the need only below the allowance: undo that cut with a smoothed win rate.
+    const double won = (row.wins + 0.5) / (row.runs + 1.0);
+    const double cut = kNeedSpread * NormalDensity(NormalQuantile(won)) / won;
+    const double used = std::max(1.0, playedShots - row.averageShotsLeft);
+    return used / std::max(0.5, 1.0 - cut);
+}
+
+double PlayTestTuner::ShotsLeftOnWin(double need, int32_t shots) {
+    // Runs that win with fewer shots than the mean need keep more of them.
+    const double z = (shots - need) / std::max(1.0, kNeedSpread * need);
+    const double share = std::max(1e-3, 0.5 * std::erfc(-z / std::sqrt(2.0)));
+    const double meanWinningNeed = need - kNeedSpread * need * NormalDensity(z) / share;
+    return std::max(0.0, shots - meanWinningNeed);
+}
+
+std::array<int32_t, 3> PlayTestTuner::TunedTargets(double expectedWonScore, int32_t level,
+                                                   int32_t levelCount) {
+    const double r = Road(level, levelCount);
+    const double e = std::max(expectedWonScore, 300.0);
+    std::array<int32_t, 3> t{RoundTo50(e * (0.25 + 0.1 * r)), RoundTo50(e * (0.5 + 0.2 * r)),
+                             RoundTo50(e * (0.8 + 0.22 * r))};
+    t[1] = std::max(t[1], t[0] + 50);
+    t[2] = std::max(t[2], t[1] + 50);
+    return t;
+}
+
+double PlayTestTuner::Shortfall(const PlayTestRow& row, double targetWinRate) {
+    if (row.runs <= 0 || row.wins == 0 || row.shots <= 0) return 0.0;
+    const double winRate = row.WinRate();
+    if (winRate >= targetWinRate - kLostMargin || row.averageShotsLeft < kStuckLeft * row.shots) return 0.0;
+    return targetWinRate - winRate;
+}
+
+std::vector<double> PlayTestTuner::TargetWinRates(const PlayTestTable& table, int32_t levelCount) {
+    std::vector<double> base(static_cast<std::size_t>(std::max(0, levelCount)));
+    std::vector<double> shortfall(base.size(), 0.0);
+    for (int32_t level = 1; level <= levelCount; ++level) {
+        base[level - 1] = TargetWinRate(level, levelCount);
+        if (const PlayTestRow* row = table.Find(level))
+            shortfall[level - 1] = Shortfall(*row, base[level - 1]);
+    }
+    std::vector<double> out = base;
+    for (int32_t i = 0; i < levelCount; ++i) {
+        double relief = 0.0;
+        for (int32_t j = std::max(0, i - kReliefReach); j <= std::min(levelCount - 1, i + kReliefReach); ++j)
+            if (j != i) relief += shortfall[j] / (2.0 * kReliefReach);
+        out[i] = std::min(kMaxTarget, base[i] + relief);
+    }
+    return out;
+}
+
+int32_t PlayTestTuner::LowestShots(int32_t level, int32_t designed) {
+    if (level <= kGentleStart) return designed;
+    for (const KindIntroduction& intro : kKindIntroductions)
+        if (intro.level == level) return designed;
+    return static_cast<int32_t>(std::ceil(designed * kMinShareOfDesigned));
+}
+
+void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t levelCount,
+                         double targetWinRate) {
+    if (row.runs <= 0) return;
+    Games::BubbleLevelCFG& cfg = level.cfg;
+    const int32_t played = row.shots > 0 ? row.shots : cfg.setlevelShootCount;
+    int32_t shots = TunedShots(row, played, targetWinRate);
+    // Never below what the board player needs, nor below the floor of the designed allowance.
+    shots = std::max({shots, level.averageShots, LowestShots(cfg.levelID, cfg.setlevelShootCount)});
+    if (level.design == "drawn") shots = std::max(shots, cfg.setlevelShootCount);
+    cfg.setlevelShootCount = shots;
+
+    // The stars follow the won runs' score, less the bonus for the shots they had left and plus
+    // the bonus for the shots they will have left. Without the won runs' own score (older tables)
+    // only a table won in every run tells it.
+    if (row.wins == 0) return;
+    const double wonScore = row.wonScore > 0.0 ? row.wonScore : row.wins == row.runs ? row.averageScore : 0.0;
+    if (wonScore <= 0.0) return;
+    const double need = MeanNeed(row, played);
+    const auto bonus = [](double left) {
+        return LevelBalance::LeftOverBonus(static_cast<int32_t>(std::lround(left)));
+    };
+    const double expected =
+        std::max(0.0, wonScore - bonus(row.averageShotsLeft)) + bonus(ShotsLeftOnWin(need, shots));
+    const auto targets = TunedTargets(expected, cfg.levelID, levelCount);
+    cfg.targetScore.assign(targets.begin(), targets.end());
+}
+
+}  // namespace ZemraGame::Content
