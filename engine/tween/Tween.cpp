@@ -26,6 +26,10 @@ bool Tween::LinkAlive() const {
     return !linked_ || (!link_.expired() && !target_->destroyed());
 }
 
+bool Tween::SkipsThisFrame() const {
+    return skipWhileInactive_ && linked_ && LinkAlive() && !target_->activeInHierarchy();
+}
+
 double Tween::FullTime() const {
     if (loops_ < 0) return std::numeric_limits<double>::infinity();
     return delay_ + Duration() * loops_;

@@ -39,6 +39,10 @@ public:
     void SetRelative(bool relative) { relative_ = relative; }
     // Kill-by-target key and lifetime: the tween dies with the object (null unlinks).
     void SetLink(GameObject* target);
+    // While the linked object is inactive its clock runs on but nothing is shown; the first frame
+    // it is active again the tween jumps to where it would be. For endless decoration on objects
+    // that spend most of their life hidden (aim dots), where nothing reads the hidden state.
+    void SetSkipWhileInactive(bool skip) { skipWhileInactive_ = skip; }
     void SetOnStart(std::function<void()> fn) { onStart_ = std::move(fn); }
     void SetOnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
     void SetOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
@@ -54,6 +58,8 @@ public:
     bool started() const { return started_; }
     bool nested() const { return parent_ != nullptr; }
     bool ignoresTimeScale() const { return ignoreTimeScale_; }
+    // Whether this frame's step only moves the clock (see SetSkipWhileInactive).
+    bool SkipsThisFrame() const;
     GameObject* target() const { return target_; }
     TweenId id() const { return id_; }
     // Seconds played since the start (delay excluded, loops included).
@@ -67,6 +73,8 @@ public:
 
     // Free-running step of `dt` seconds (the manager calls this once per frame).
     void Advance(double dt);
+    // Moves the clock only, showing nothing.
+    void AdvanceClock(double dt) { time_ += dt; }
     // Puts the tween at `time` seconds since it was placed (delay included), firing what it passes.
     // A sequence stepping through the event times inside one frame passes `report` = false for
     // all but the last step, so OnUpdate still fires once per frame (and when it completes).
@@ -100,6 +108,7 @@ protected:
     bool ignoreTimeScale_ = false;
     bool speedBased_ = false;
     bool relative_ = false;
+    bool skipWhileInactive_ = false;
 
     bool started_ = false;
     bool completed_ = false;

@@ -55,6 +55,10 @@ public:
         return Do([&](Tween& t) { t.SetLink(target); });
     }
     Self& SetTarget(GameObject* target) { return SetLink(target); }
+    // Nothing shown while the linked object is inactive; it catches up once active again.
+    Self& SetSkipWhileInactive(bool skip = true) {
+        return Do([&](Tween& t) { t.SetSkipWhileInactive(skip); });
+    }
 
     // With `complete`, jumps to the end value and fires OnComplete first.
     void Kill(bool complete = false) {

@@ -55,7 +55,11 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
                 continue;
             }
             if (t->paused()) continue;
-            t->Advance(t->ignoresTimeScale() ? unscaledDt : scaledDt);
+            const float dt = t->ignoresTimeScale() ? unscaledDt : scaledDt;
+            if (t->SkipsThisFrame())
+                t->AdvanceClock(dt);
+            else
+                t->Advance(dt);
         }
     }
     Collect();

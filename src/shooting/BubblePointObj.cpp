@@ -24,7 +24,9 @@ void BubblePointObj::StartPulse(bool isEven) {
     seq.Append(engine::DOScale(t, second, kPulseSeconds))
         .Append(engine::DOScale(t, first, kPulseSeconds))
         .SetLoops(-1)
-        .SetLink(gameObject());
+        .SetLink(gameObject())
+        // Most dots are hidden most of the time; a shown dot is where its pulse would be.
+        .SetSkipWhileInactive();
 }
 
 void BubblePointObj::SetColor(engine::Color color) {

@@ -241,6 +241,32 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     EXPECT_FALSE(t.IsActive());
 }
 
+// A pulse on a hidden object shows nothing while hidden and, once shown, is where a pulse that
+// never stopped would be.
+TEST_F(TweenTest, SkippedWhileInactiveCatchesUpWhenActive) {
+    auto* hidden = GameObject::Create("hidden");
+    auto* shown = GameObject::Create("shown");
+    hidden->SetActive(false);
+    for (GameObject* o : {hidden, shown})
+        engine::DOScale(o->transform(), 2.f, 0.3f)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetLink(o)
+            .SetSkipWhileInactive();
+    Step(100);
+    ExpectNear(hidden->transform().localScale, {1.f, 1.f, 1.f});
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 2);
+    hidden->SetActive(true);
+    Step(7);
+    ExpectNear(hidden->transform().localScale, shown->transform().localScale);
+    EXPECT_NE(shown->transform().localScale.x, 1.f);
+    // Going away still kills it.
+    GameObject::Destroy(hidden);
+    SceneManager::Instance().FlushDestroyed();
+    Step();
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 1);
+}
+
 // --- kill ---
 
 TEST_F(TweenTest, KillWithAndWithoutCompleting) {
