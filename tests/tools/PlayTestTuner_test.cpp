@@ -161,6 +161,13 @@ TEST(PlayTestTuner, TableMovesOnlyShotsAndStarsAndKeepsTheRules) {
         EXPECT_GE(t.cfg.setlevelShootCount, t.averageShots) << "level " << i + 1;
         const int32_t lowest = PlayTestTuner::LowestShots(t.cfg.levelID, p.cfg.setlevelShootCount);
         EXPECT_GE(t.cfg.setlevelShootCount, lowest) << "level " << i + 1;
+        EXPECT_LE(t.cfg.setlevelShootCount, PlayTestTuner::HighestShots(p.cfg.setlevelShootCount))
+            << "level " << i + 1;
+        // A win should never need more for the first star than the designer asked.
+        ASSERT_EQ(t.cfg.targetScore.size(), 3u);
+        EXPECT_LE(t.cfg.targetScore[0], p.cfg.targetScore[0]) << "level " << i + 1;
+        EXPECT_LT(t.cfg.targetScore[0], t.cfg.targetScore[1]);
+        EXPECT_LT(t.cfg.targetScore[1], t.cfg.targetScore[2]);
         if (t.cfg.levelID % 2 == 0)
             EXPECT_GT(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "level " << i + 1;
         else if (t.design != "drawn" && lowest < p.cfg.setlevelShootCount)

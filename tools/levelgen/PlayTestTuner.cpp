@@ -38,6 +38,7 @@ constexpr double kMaxTarget = 0.99;
 // not at all on the first levels or on a level that shows a new kind.
 constexpr double kMinShareOfDesigned = 0.8;
 constexpr int32_t kGentleStart = 20;
+constexpr double kMaxShareOfDesigned = 2.0;
 constexpr int32_t kMinShots = 10;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -145,6 +146,10 @@ std::vector<double> PlayTestTuner::TargetWinRates(const PlayTestTable& table, in
     return out;
 }
 
+int32_t PlayTestTuner::HighestShots(int32_t designed) {
+    return static_cast<int32_t>(std::ceil(designed * kMaxShareOfDesigned));
+}
+
 int32_t PlayTestTuner::LowestShots(int32_t level, int32_t designed) {
     if (level <= kGentleStart) return designed;
     for (const KindIntroduction& intro : kKindIntroductions)
@@ -157,9 +162,14 @@ void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t l
     if (row.runs <= 0) return;
     Games::BubbleLevelCFG& cfg = level.cfg;
     const int32_t played = row.shots > 0 ? row.shots : cfg.setlevelShootCount;
+    const int32_t designed = cfg.setlevelShootCount;
+    const std::vector<int32_t> designedTargets = cfg.targetScore;
     int32_t shots = TunedShots(row, played, targetWinRate);
+    // A board the bot only wins by luck asks for ever more shots, pass after pass (each pass's
+    // need is measured with the last pass's extra shots): the designed allowance bounds it.
+    shots = std::min(shots, HighestShots(designed));
     // Never below what the board player needs, nor below the floor of the designed allowance.
-    shots = std::max({shots, level.averageShots, LowestShots(cfg.levelID, cfg.setlevelShootCount)});
+    shots = std::max({shots, level.averageShots, LowestShots(cfg.levelID, designed)});
     if (level.design == "drawn") shots = std::max(shots, cfg.setlevelShootCount);
     cfg.setlevelShootCount = shots;
 
@@ -175,7 +185,14 @@ void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t l
     };
     const double expected =
         std::max(0.0, wonScore - bonus(row.averageShotsLeft)) + bonus(ShotsLeftOnWin(need, shots));
-    const auto targets = TunedTargets(expected, cfg.levelID, levelCount);
+    auto targets = TunedTargets(expected, cfg.levelID, levelCount);
+    // The won runs' mean is lifted by lucky wins with many shots left (the left-over bonus grows
+    // with the square of them); a hard-fought win should still earn the first star.
+    if (!designedTargets.empty() && designedTargets[0] > 0 && targets[0] > designedTargets[0]) {
+        targets[0] = designedTargets[0];
+        targets[1] = std::max(targets[1], targets[0] + 50);
+        targets[2] = std::max(targets[2], targets[1] + 50);
+    }
     cfg.targetScore.assign(targets.begin(), targets.end());
 }
 

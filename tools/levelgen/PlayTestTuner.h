@@ -32,6 +32,8 @@ public:
     // The target win rates of a whole table: the road's, raised a little next to levels that
     // fall short, so that a stretch of road with a wall in it is not harder than its neighbours.
     static std::vector<double> TargetWinRates(const PlayTestTable& table, int32_t levelCount);
+    // The most shots a level designed with `designed` may be tuned up to.
+    static int32_t HighestShots(int32_t designed);
     // The fewest shots a level designed with `designed` may be tuned down to.
     static int32_t LowestShots(int32_t level, int32_t designed);
     // Applies both to the level for `targetWinRate`.
