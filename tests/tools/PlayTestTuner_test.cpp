@@ -182,35 +182,14 @@ TEST(PlayTestTuner, TableMovesOnlyShotsAndStarsAndKeepsTheRules) {
         EXPECT_EQ(again[i].cfg.setlevelShootCount, tuned[i].cfg.setlevelShootCount);
 }
 
-// Empty cells a shot can fly into from below the board.
-std::vector<std::vector<bool>> OpenFromBelow(LevelGrid grid) {
-    grid.AddRows(1);
-    std::vector<std::vector<bool>> open(static_cast<size_t>(grid.Rows()));
-    for (int32_t r = 0; r < grid.Rows(); ++r)
-        open[r].assign(LevelGrid::Width(r), false);
-    const int32_t last = grid.Rows() - 1;
-    std::vector<CellPos> stack;
-    for (int32_t c = 0; c < LevelGrid::Width(last); ++c) {
-        open[last][c] = true;
-        stack.emplace_back(last, c);
-    }
-    while (!stack.empty()) {
-        const auto [r, c] = stack.back();
-        stack.pop_back();
-        for (const auto& [nr, nc] : grid.Neighbours(r, c))
-            if (!open[nr][nc] && grid.At(nr, nc).Empty()) {
-                open[nr][nc] = true;
-                stack.emplace_back(nr, nc);
-            }
-    }
-    return open;
-}
-
 TEST(LevelShape, HourglassNeckCanBeReachedFromBelow) {
     LevelRandom rng(3);
     for (int32_t rows = 7; rows <= 18; ++rows) {
         const LevelGrid grid = LevelShape::Make(ShapeKind::Hourglass, rows, rng);
-        const auto open = OpenFromBelow(grid);
+        // A free row below the board, where the launcher's shots come from.
+        LevelGrid below = grid;
+        below.AddRows(1);
+        const auto open = below.OpenFromBelow();
         // The narrowest row: what the lower bulb hangs from.
         int32_t neck = 0;
         int32_t narrowest = LevelGrid::kColumns + 1;

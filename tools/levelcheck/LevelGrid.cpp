@@ -90,15 +90,20 @@ bool LevelGrid::IsWall(const LevelCell& cell) {
     return !cell.Empty() && (!IsColour(cell.kind) || cell.cover == Code(BubbleBaseType::Ice));
 }
 
-std::vector<std::vector<bool>> LevelGrid::ReachableFromBelow() const {
-    std::vector<std::vector<bool>> seen(cells_.size());
-    for (int32_t r = 0; r < Rows(); ++r)
-        seen[r].assign(Width(r), false);
-    if (Rows() == 0) return seen;
+namespace {
+
+// Cells joined to the last row through cells that `blocks` lets through (the last row's own
+// cells count when they are let through).
+template <class Blocks>
+std::vector<std::vector<bool>> FloodFromBelow(const LevelGrid& grid, Blocks blocks) {
+    std::vector<std::vector<bool>> seen(static_cast<size_t>(grid.Rows()));
+    for (int32_t r = 0; r < grid.Rows(); ++r)
+        seen[r].assign(LevelGrid::Width(r), false);
+    if (grid.Rows() == 0) return seen;
     std::vector<CellPos> open;
-    const int32_t last = Rows() - 1;
-    for (int32_t c = 0; c < Width(last); ++c) {
-        if (!IsWall(At(last, c))) {
+    const int32_t last = grid.Rows() - 1;
+    for (int32_t c = 0; c < LevelGrid::Width(last); ++c) {
+        if (!blocks(grid.At(last, c))) {
             seen[last][c] = true;
             open.emplace_back(last, c);
         }
@@ -106,13 +111,23 @@ std::vector<std::vector<bool>> LevelGrid::ReachableFromBelow() const {
     while (!open.empty()) {
         const auto [r, c] = open.back();
         open.pop_back();
-        for (const auto& [nr, nc] : Neighbours(r, c)) {
-            if (seen[nr][nc] || IsWall(At(nr, nc))) continue;
+        for (const auto& [nr, nc] : grid.Neighbours(r, c)) {
+            if (seen[nr][nc] || blocks(grid.At(nr, nc))) continue;
             seen[nr][nc] = true;
             open.emplace_back(nr, nc);
         }
     }
     return seen;
+}
+
+}  // namespace
+
+std::vector<std::vector<bool>> LevelGrid::ReachableFromBelow() const {
+    return FloodFromBelow(*this, IsWall);
+}
+
+std::vector<std::vector<bool>> LevelGrid::OpenFromBelow() const {
+    return FloodFromBelow(*this, [](const LevelCell& cell) { return !cell.Empty(); });
 }
 
 int32_t LevelGrid::CountOccupied() const {

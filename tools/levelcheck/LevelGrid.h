@@ -60,6 +60,8 @@ public:
     // Cells a shot can dig its way to from below: through empty cells and bubbles that can be
     // popped (colours without ice). Specials and iced bubbles are walls.
     std::vector<std::vector<bool>> ReachableFromBelow() const;
+    // Empty cells a shot can fly into from below: joined to the last row through empty cells.
+    std::vector<std::vector<bool>> OpenFromBelow() const;
     static bool IsWall(const LevelCell& cell);
     int32_t CountOccupied() const;
     int32_t CountCounting() const;

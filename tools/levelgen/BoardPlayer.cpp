@@ -48,24 +48,8 @@ public:
 
     // Free cells a shot of `colour` can come to rest in safely.
     std::vector<CellPos> Landings(int32_t colour) const {
-        std::vector<std::vector<bool>> open(static_cast<size_t>(grid_.Rows()));
-        for (int32_t r = 0; r < grid_.Rows(); ++r)
-            open[r].assign(LevelGrid::Width(r), false);
-        std::vector<CellPos> stack;
-        const int32_t last = grid_.Rows() - 1;
-        for (int32_t c = 0; c < LevelGrid::Width(last); ++c) {
-            open[last][c] = true;
-            stack.emplace_back(last, c);
-        }
-        while (!stack.empty()) {
-            const auto [r, c] = stack.back();
-            stack.pop_back();
-            for (const auto& [nr, nc] : grid_.Neighbours(r, c)) {
-                if (open[nr][nc] || !grid_.At(nr, nc).Empty()) continue;
-                open[nr][nc] = true;
-                stack.emplace_back(nr, nc);
-            }
-        }
+        // The board always keeps a free row below, so the flood starts from all of it.
+        const std::vector<std::vector<bool>> open = grid_.OpenFromBelow();
         std::vector<CellPos> out;
         for (int32_t r = 0; r < grid_.Rows(); ++r) {
             for (int32_t c = 0; c < LevelGrid::Width(r); ++c) {
