@@ -44,6 +44,13 @@ inline constexpr std::array<KindIntroduction, 10> kKindIntroductions = {{
     {Feature::Snipe, "snipe", BubbleRule::SNIPESHOWLEVEL},
 }};
 
+// The kind a level introduces, or null.
+constexpr const KindIntroduction* IntroductionAt(int32_t level) {
+    for (const KindIntroduction& intro : kKindIntroductions)
+        if (intro.level == level) return &intro;
+    return nullptr;
+}
+
 constexpr bool HasFeature(const LevelCell& cell, Feature feature) {
     switch (feature) {
         case Feature::DoubleColour:

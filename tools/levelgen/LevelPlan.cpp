@@ -70,8 +70,7 @@ double LevelPlanner::Difficulty(int32_t level, int32_t levelCount) {
     const double road = levelCount > 1 ? static_cast<double>(level - 1) / (levelCount - 1) : 0.0;
     double d = 0.1 + 0.72 * std::pow(road, 0.85) + saw[(level - 1) % 10];
     if (IsHard(level)) d += 0.08;
-    for (const KindIntroduction& intro : kKindIntroductions)
-        if (intro.level == level) d -= 0.12;  // a new kind is the level's challenge
+    if (IntroductionAt(level) != nullptr) d -= 0.12;  // a new kind is the level's challenge
     return std::clamp(d, 0.0, 1.0);
 }
 
@@ -141,15 +140,13 @@ LevelPlan LevelPlanner::For(int32_t level, int32_t levelCount, const LevelPlan* 
     plan.palette = PickPalette(colours, level, rng);
 
     // The introduced kind alone on its own level; afterwards up to three known kinds mix in.
-    for (const KindIntroduction& intro : kKindIntroductions) {
-        if (intro.level == level) {
-            plan.features.push_back({intro.feature, true});
-            plan.slack += 0.1;
-            // Ice leaves only by falling: show it at the tip of a funnel, where one good pop
-            // above drops it.
-            if (intro.feature == Feature::Ice) plan.shape = ShapeKind::Funnel;
-            return plan;
-        }
+    if (const KindIntroduction* intro = IntroductionAt(level)) {
+        plan.features.push_back({intro->feature, true});
+        plan.slack += 0.1;
+        // Ice leaves only by falling: show it at the tip of a funnel, where one good pop above
+        // drops it.
+        if (intro->feature == Feature::Ice) plan.shape = ShapeKind::Funnel;
+        return plan;
     }
     std::vector<Feature> known;
     for (const KindIntroduction& intro : kKindIntroductions) {

@@ -151,9 +151,7 @@ int32_t PlayTestTuner::HighestShots(int32_t designed) {
 }
 
 int32_t PlayTestTuner::LowestShots(int32_t level, int32_t designed) {
-    if (level <= kGentleStart) return designed;
-    for (const KindIntroduction& intro : kKindIntroductions)
-        if (intro.level == level) return designed;
+    if (level <= kGentleStart || IntroductionAt(level) != nullptr) return designed;
     return static_cast<int32_t>(std::ceil(designed * kMinShareOfDesigned));
 }
 
