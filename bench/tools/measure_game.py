@@ -54,6 +54,10 @@ def trace_events(path):
     return events
 
 
+def shot_count(events):
+    return sum(1 for e in events if e.get("event") == "shot")
+
+
 def measure_shots(exe, work, levels):
     run = work / "shots"
     trace = run / "trace.jsonl"
@@ -63,7 +67,7 @@ def measure_shots(exe, work, levels):
     out, _ = proc.communicate()
     wall = time.perf_counter() - start
     events = trace_events(trace)
-    shots = sum(1 for e in events if e.get("event") == "shot")
+    shots = shot_count(events)
     lines = [l for l in out.decode(errors="replace").splitlines() if l.startswith("level ")]
     frames = max((e.get("frame", 0) for e in events), default=0)
     return {
@@ -91,7 +95,7 @@ def measure_parallel_shots(exe, work, levels, procs):
                                   seed=i + 1)))
     exits = [proc.wait() for _, proc in runs]
     wall = time.perf_counter() - start
-    shots = sum(sum(1 for e in trace_events(trace) if e.get("event") == "shot") for trace, _ in runs)
+    shots = sum(shot_count(trace_events(trace)) for trace, _ in runs)
     return {
         "levels": levels,
         "processes": procs,
