@@ -10,14 +10,15 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Scene.h"
-#include "engine/native/DesktopAnalytics.h"
 #include "engine/native/DesktopAds.h"
+#include "engine/native/DesktopAnalytics.h"
 #include "engine/native/DesktopDeviceTool.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/DesignCanvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ImGuiLayer.h"
@@ -58,14 +59,18 @@ bool GameRuntime::Start(std::string& error) {
     engine::SpriteLibrary::Instance().AddSearchFolder(assets_ / "sprites");
 
     OpenRenderer();
+    // Headless, the calendar follows the simulated clock (1/60 s a frame), so advert pacing and
+    // absences do not depend on how fast the machine runs the frames.
+    if (!windowed_) engine::WallClock::Simulate([] { return engine::Time::frameCount() / 60.0; });
     engine::AudioDevice::Instance().Init(!windowed_);
     engine::AudioDevice::Instance().clips().AddSearchFolder(assets_ / "audio");
 
     // The desktop stand-ins of the device's native components, reached by class name.
     engine::DesktopDeviceTool::Register(!windowed_);
     engine::DesktopAnalytics::Register();
-    engine::DesktopAds::Register(engine::DesktopAds::ParseMode(options_.ads).value_or(engine::DesktopAds::Mode::Fill),
-                                 QoroSDK::AdsManager::kObjectName);
+    engine::DesktopAds::Register(
+        engine::DesktopAds::ParseMode(options_.ads).value_or(engine::DesktopAds::Mode::Fill),
+        QoroSDK::AdsManager::kObjectName);
     engine::EventSystem::Instance().Install();
     engine::TweenManager::Instance().AttachToFrameLoop();
     engine::PhysicsWorld::Instance().AttachToFrameLoop();
@@ -231,6 +236,7 @@ void GameRuntime::Shutdown() {
     engine::SceneManager::Instance().Reset();
     engine::AudioDevice::Instance().Shutdown();
     engine::Trace::Close();
+    engine::WallClock::UseSystemClock();
     script_.reset();
     bot_.reset();
     sdlInput_.reset();

@@ -1,6 +1,6 @@
 #include "src/app/TimeHelper.h"
 
-#include <chrono>
+#include "engine/platform/WallClock.h"
 
 namespace ZemraGame {
 
@@ -25,8 +25,7 @@ std::tm TimeHelper::GetUTCTime() {
 }
 
 int64_t TimeHelper::GetUTCTimeSpanUtick() {
-    using namespace std::chrono;
-    const int64_t utc = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t utc = engine::WallClock::UnixSeconds();
     std::time_t now = static_cast<std::time_t>(utc);
     // Local wall time read as if it were UTC, then the base offset taken off again: during
     // daylight-saving time the result runs one hour ahead of UTC, as on the device.

@@ -1,5 +1,6 @@
 #pragma once
 // The clock in whole seconds used for absences and advert pacing; only differences matter.
+// It reads engine::WallClock, which a headless run advances with the simulated time.
 #include <cstdint>
 #include <ctime>
 
