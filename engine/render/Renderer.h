@@ -1,5 +1,5 @@
 #pragma once
-// What the game draws with. Everything is given in design units (1080×1920, y up); each
+// What the game draws with. Everything is given in design units (1080 across, y up); each
 // backend maps that onto its own output. Colours are straight alpha and multiply the texture.
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,9 @@
 
 namespace engine {
 
-// An axis-aligned rectangle in design units outside which nothing is drawn.
+// An axis-aligned rectangle in design units outside which nothing is drawn. Without one a draw
+// stays on the canvas; with one it is bounded by the window only, so a graphic that fills the
+// screen can reach the window's sides beside a centred canvas.
 using ClipRect = std::optional<Rect>;
 
 class Renderer {
@@ -22,7 +24,7 @@ public:
     virtual ~Renderer() = default;
 
     virtual std::string_view backendName() const = 0;
-    // Starts a frame: the canvas is cleared to `clear`, the bars around it to black.
+    // Starts a frame: the whole window is cleared to `clear`.
     virtual void BeginFrame(Color clear) = 0;
     // Triangles (three indices each) with an optional texture; no texture draws plain colour.
     virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,

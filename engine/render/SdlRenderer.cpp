@@ -87,22 +87,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     output_ = Letterbox(w, h);
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = ToSdl(clear);
-    const Rect vp = output_.viewport();
-    SDL_Rect canvas{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
-                    static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
-    // Fill cost matters on software GL: one pass when the canvas covers the window, and the
-    // letterbox bars without blending otherwise.
-    if (canvas.x == 0 && canvas.y == 0 && canvas.w == w && canvas.h == h) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(renderer_);
-        return;
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderClear(renderer_);
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
@@ -146,10 +132,10 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (clip) {
         Vector2 tl = output_.DesignToWindow({clip->x, clip->y + clip->height});
         Vector2 br = output_.DesignToWindow({clip->x + clip->width, clip->y});
-        x0 = std::max(x0, tl.x);
-        y0 = std::max(y0, tl.y);
-        x1 = std::min(x1, br.x);
-        y1 = std::min(y1, br.y);
+        x0 = std::max(0.f, tl.x);
+        y0 = std::max(0.f, tl.y);
+        x1 = std::min(static_cast<float>(output_.windowWidth()), br.x);
+        y1 = std::min(static_cast<float>(output_.windowHeight()), br.y);
     }
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect sc{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),

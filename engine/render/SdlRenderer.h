@@ -1,6 +1,6 @@
 #pragma once
 // The window backend: an SDL2 window (resizable, 540×960 unless told otherwise) with a
-// hardware renderer and vsync when the system has them, the design canvas letterboxed in it.
+// hardware renderer and vsync when the system has them, the design canvas fitted into it.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -53,15 +53,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height)
     : letterbox_(width, height), pixels_(letterbox_.windowWidth(), letterbox_.windowHeight()) {}
 
 void SoftwareRenderer::BeginFrame(Color clear) {
-    pixels_.Fill({0, 0, 0, 255});
-    Rect vp = letterbox_.viewport();
-    Rgba8 c{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
-    int x0 = static_cast<int>(std::lround(vp.x)), y0 = static_cast<int>(std::lround(vp.y));
-    int x1 = static_cast<int>(std::lround(vp.x + vp.width)),
-        y1 = static_cast<int>(std::lround(vp.y + vp.height));
-    for (int y = std::max(y0, 0); y < std::min(y1, pixels_.height()); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, pixels_.width()); ++x)
-            pixels_.Set(x, y, c);
+    pixels_.Fill({ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)});
 }
 
 void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -72,10 +64,10 @@ void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
         // Design y up: the clip's top edge is its larger y.
         Vector2 tl = letterbox_.DesignToWindow({clip->x, clip->y + clip->height});
         Vector2 br = letterbox_.DesignToWindow({clip->x + clip->width, clip->y});
-        cx0 = std::max(cx0, tl.x);
-        cy0 = std::max(cy0, tl.y);
-        cx1 = std::min(cx1, br.x);
-        cy1 = std::min(cy1, br.y);
+        cx0 = tl.x;
+        cy0 = tl.y;
+        cx1 = br.x;
+        cy1 = br.y;
     }
     Bounds bounds{std::max(0, static_cast<int>(std::lround(cx0))),
                   std::max(0, static_cast<int>(std::lround(cy0))),

@@ -32,11 +32,17 @@ void Canvas::ApplyRootLayout() {
     if (gameObject() == nullptr || !isRootCanvas()) return;
     RectTransform& t = transform();
     t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
-    t.sizeDelta = {static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)};
+    const float height = CanvasHeight();
+    laidOutHeight_ = height;
+    t.sizeDelta = {static_cast<float>(kDesignWidth), height};
     const float s = DesignSpace::worldPerDesign();
     t.localScale = {s, s, 1.f};
     t.localRotationZ = 0.f;
-    t.SetPosition({kDesignWidth * 0.5f * s, kDesignHeight * 0.5f * s, 0.f});
+    t.SetPosition({kDesignWidth * 0.5f * s, height * 0.5f * s, 0.f});
+}
+
+void Canvas::Update() {
+    if (CanvasHeight() != laidOutHeight_) ApplyRootLayout();
 }
 
 }  // namespace engine

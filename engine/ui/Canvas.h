@@ -1,9 +1,9 @@
 #pragma once
-// Root of a UI tree. A root canvas covers the design canvas (1080×1920, y up, origin at the
-// bottom-left), scaled by DesignSpace::worldPerDesign(), so world positions under it are design
-// units times that scale. Canvases draw in order of
-// sorting layer, then sortingOrder; a nested canvas draws with its parent unless it
-// overrides sorting, when it takes its own place (the heads-up display's 10 and 30).
+// Root of a UI tree. A root canvas covers the design canvas (1080 across and as high as the
+// screen's shape makes it, at least 1920; y up, origin at the bottom-left), scaled by
+// DesignSpace::worldPerDesign(), so world positions under it are design units times that scale. Canvases draw
+// in order of sorting layer, then sortingOrder; a nested canvas draws with its parent unless it overrides
+// sorting, when it takes its own place (the heads-up display's 10 and 30).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -28,6 +28,11 @@ public:
 
     void Awake() override { ApplyRootLayout(); }
     void OnEnable() override { ApplyRootLayout(); }
+    // Follows the screen when the window changes shape.
+    void Update() override;
+
+private:
+    float laidOutHeight_ = 0.f;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TrailGraphic.h"
 
@@ -46,6 +47,7 @@ void RegisterGraphicComponents() {
         Read(j, "ignoreParentGroups", g.ignoreParentGroups);
     });
     r.Register<RectMask2D>("RectMask2D");
+    r.Register<ScreenFill>("ScreenFill");
     r.Register<TrailGraphic>("TrailGraphic", [](TrailGraphic& t, const json& j) {
         ReadGraphic(t, j);
         if (auto it = j.find("sprite"); it != j.end() && it->is_string()) t.SetSprite(it->get<std::string>());

@@ -168,7 +168,8 @@ std::string CommandLine::Usage() {
            "  --gallery               show every bubble kind, cover, tool, effect and widget\n"
            "  --content-url URL       content server address\n"
            "  --ads fill|empty|interrupt|error   how the advert simulator answers\n"
-           "  --window WxH            window size (default 540x960)\n"
+           "  --window WxH            window size (default 540x960); headless, the screen size screenshots "
+           "show\n"
            "  --fullscreen            fullscreen window\n"
            "  --version               print the version\n"
            "  --help                  this text\n";

@@ -130,8 +130,15 @@ void GameRuntime::OpenRenderer() {
         engine::Log::Warning("no window could be opened; running headless");
         engine::Application::SetHeadless(true);
     }
-    // Headless: pictures are drawn only for screenshots.
-    renderer_ = std::make_unique<engine::SoftwareRenderer>();
+    // Headless: pictures are drawn only for screenshots, at the design size unless --window asks
+    // for another screen shape (to see the layout on other phones).
+    int w = engine::kDesignWidth, h = engine::kDesignHeight;
+    if (options_.window) {
+        w = options_.window->first;
+        h = options_.window->second;
+    }
+    engine::Screen::SetSize(w, h);
+    renderer_ = std::make_unique<engine::SoftwareRenderer>(w, h);
 }
 
 void GameRuntime::StartScript(std::string& error, bool& ok) {

@@ -3,7 +3,8 @@
 //   wait S | frames N | down X Y | move X Y | up | tap X Y | drag X1 Y1 X2 Y2 S | key NAME
 //   pause | resume | screenshot FILE | quit
 // X, Y are design units from the top-left, y down, as on a phone screenshot; the parsed commands
-// hold them in the engine's design space (y up).
+// hold them in the engine's design space (y up) of a 1920-high canvas, and the player lifts them
+// onto a taller canvas.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DesignCanvas.h"
 #include "engine/ui/KeyNames.h"
 
 namespace ZemraGame {
@@ -12,6 +13,12 @@ using Kind = ScriptCommand::Kind;
 namespace {
 // Float time steps do not add up exactly: 30 frames of 1/60 s must finish a 0.5 s wait.
 constexpr double kTimeSlack = 1e-6;
+
+// Parsed points are measured down from the top of a 1920-high canvas; on a taller screen the
+// top is higher, so they move up with it.
+engine::Vector2 OnCanvas(engine::Vector2 parsed) {
+    return {parsed.x, parsed.y + engine::CanvasHeight() - static_cast<float>(engine::kDesignHeight)};
+}
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(InputScript script, engine::InputQueue& queue, ScriptCallbacks callbacks)
@@ -75,24 +82,24 @@ void ScriptPlayer::Run(const ScriptCommand& cmd) {
             }
             break;
         case Kind::Down:
-            pointer_ = cmd.from;
+            pointer_ = OnCanvas(cmd.from);
             queue_.Push(InputEvent::Down(pointer_));
             break;
         case Kind::Move:
-            pointer_ = cmd.from;
+            pointer_ = OnCanvas(cmd.from);
             queue_.Push(InputEvent::Move(pointer_));
             break;
         case Kind::Up:
             queue_.Push(InputEvent::Up(pointer_));
             break;
         case Kind::Tap:
-            pointer_ = cmd.from;
+            pointer_ = OnCanvas(cmd.from);
             queue_.Push(InputEvent::Down(pointer_));
             hold_ = Hold::TapRelease;
             break;
         case Kind::Drag:
-            pointer_ = dragFrom_ = cmd.from;
-            dragTo_ = cmd.to;
+            pointer_ = dragFrom_ = OnCanvas(cmd.from);
+            dragTo_ = OnCanvas(cmd.to);
             dragTime_ = cmd.seconds;
             dragElapsed_ = 0.0;
             dragReachedEnd_ = false;

@@ -64,7 +64,7 @@ std::optional<engine::Vector2> PressPoint(engine::Vector2 launcher, float angle)
     const engine::Vector2 d{d3.x, d3.y};
     if (d.y <= 0.f) return std::nullopt;
     const float minReach = kPressAbove / d.y;
-    float maxReach = (static_cast<float>(engine::kDesignHeight) - kCanvasMargin - launcher.y) / d.y;
+    float maxReach = (engine::CanvasHeight() - kCanvasMargin - launcher.y) / d.y;
     if (d.x > 1e-6f) maxReach = std::min(maxReach, (engine::kDesignWidth - kCanvasMargin - launcher.x) / d.x);
     if (d.x < -1e-6f) maxReach = std::min(maxReach, (launcher.x - kCanvasMargin) / -d.x);
     if (maxReach < minReach) return std::nullopt;

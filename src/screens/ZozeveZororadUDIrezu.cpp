@@ -52,8 +52,8 @@ void ZozeveZororadUDIrezu::Awake() {
 }
 
 void ZozeveZororadUDIrezu::Init(std::function<void()> onSettingClick) {
-    // Sizes are canvas units: the canvas is letterboxed, so its height is the design height.
-    if (rect_Top != nullptr) rect_Top->sizeDelta.y = engine::kDesignHeight / 2.f;
+    // Sizes are canvas units: half the canvas, which is as high as the screen's shape makes it.
+    if (rect_Top != nullptr) rect_Top->sizeDelta.y = engine::CanvasHeight() / 2.f;
     if (skeletonGraphic != nullptr)
         skeletonGraphic->AnimationState().onStart = [](engine::TrackEntry&) {
             if (GameManager* gm = GameManager::Instance()) gm->PlayAudio(kToolEffectSound);

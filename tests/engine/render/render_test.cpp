@@ -33,31 +33,42 @@ std::filesystem::path TempPath(const std::string& name) {
     return dir / name;
 }
 
-TEST(LetterboxTest, WindowAndDesignUnitsRoundTripOnEveryWindowShape) {
+TEST(LetterboxTest, TheCanvasKeeps1080AcrossAndFillsTallWindowsAndCentresOnWideOnes) {
     struct Case {
         int w, h;
-        Rect viewport;  // expected canvas area in window pixels
+        float canvasHeight;  // design units
+        Rect viewport;       // expected canvas area in window pixels
+        Rect screen;         // the whole window in design units
     } cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}},         {540, 960, {0, 0, 540, 960}},
-        {1000, 1000, {218.75f, 0, 562.5f, 1000}},  // bars left and right
-        {1080, 3000, {0, 540, 1080, 1920}},        // bars top and bottom
-        {1920, 1080, {656.25f, 0, 607.5f, 1080}},  // landscape
+        {1080, 1920, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},
+        {540, 960, 1920, {0, 0, 540, 960}, {0, 0, 1080, 1920}},
+        {540, 1170, 2340, {0, 0, 540, 1170}, {0, 0, 1080, 2340}},  // 9:19.5 phone: taller canvas
+        {1080, 3000, 3000, {0, 0, 1080, 3000}, {0, 0, 1080, 3000}},
+        {768, 1024, 1920, {96, 0, 576, 1024}, {-180, 0, 1440, 1920}},  // tablet: sides beside it
+        {1920, 1080, 1920, {656.25f, 0, 607.5f, 1080}, {-1166.67f, 0, 3413.33f, 1920}},  // landscape
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
         Letterbox lb(c.w, c.h);
+        EXPECT_NEAR(lb.canvasHeight(), c.canvasHeight, 1e-2f);
+        EXPECT_NEAR(engine::CanvasHeightFor(c.w, c.h), c.canvasHeight, 1e-2f);
         Rect vp = lb.viewport();
         EXPECT_NEAR(vp.x, c.viewport.x, 1e-3f);
         EXPECT_NEAR(vp.y, c.viewport.y, 1e-3f);
         EXPECT_NEAR(vp.width, c.viewport.width, 1e-3f);
         EXPECT_NEAR(vp.height, c.viewport.height, 1e-3f);
-        // Design y is up: the canvas's top-left window corner is design (0, 1920).
+        Rect screen = lb.screenArea();
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-2f);
+        EXPECT_NEAR(screen.width, c.screen.width, 1e-2f);
+        EXPECT_NEAR(screen.height, c.screen.height, 1e-2f);
+        // Design y is up: the canvas's top-left window corner is design (0, canvas height).
         Vector2 topLeft = lb.WindowToDesign({vp.x, vp.y});
         EXPECT_NEAR(topLeft.x, 0.f, 1e-3f);
-        EXPECT_NEAR(topLeft.y, 1920.f, 1e-3f);
+        EXPECT_NEAR(topLeft.y, c.canvasHeight, 1e-2f);
         Vector2 centre = lb.WindowToDesign({c.w * 0.5f, c.h * 0.5f});
         EXPECT_NEAR(centre.x, 540.f, 1e-3f);
-        EXPECT_NEAR(centre.y, 960.f, 1e-3f);
+        EXPECT_NEAR(centre.y, c.canvasHeight * 0.5f, 1e-2f);
         for (Vector2 d : {Vector2{0, 0}, Vector2{1080, 1920}, Vector2{123.5f, 1700.25f}}) {
             Vector2 back = lb.WindowToDesign(lb.DesignToWindow(d));
             EXPECT_NEAR(back.x, d.x, 1e-2f);
@@ -157,7 +168,7 @@ TEST(SpriteLibraryTest, LoadsByNameOnceAndKeepsNamesInsideItsFolders) {
 }
 
 // The window backend needs a video driver; SDL's dummy one works without a display.
-TEST(SdlRendererTest, DrawsLetterboxedIntoAWindowWhenAVideoDriverIsAvailable) {
+TEST(SdlRendererTest, DrawsTheCentredCanvasIntoAWideWindowWhenAVideoDriverIsAvailable) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::SdlRenderer::Options options;
     options.width = 1000;
@@ -177,7 +188,7 @@ TEST(SdlRendererTest, DrawsLetterboxedIntoAWindowWhenAVideoDriverIsAvailable) {
     ASSERT_EQ(px.width(), 1000);
     EXPECT_EQ(px.At(500, 500), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(px.At(300, 100), (Rgba8{0, 0, 255, 255}));  // canvas
-    EXPECT_EQ(px.At(100, 500), (Rgba8{0, 0, 0, 255}));    // bar
+    EXPECT_EQ(px.At(100, 500), (Rgba8{0, 0, 255, 255}));  // beside it: the clear colour, no black bar
 }
 
 }  // namespace
