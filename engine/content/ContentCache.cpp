@@ -1,13 +1,12 @@
 #include "engine/content/ContentCache.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/content/Sha256.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WholeFile.h"
 
 namespace engine {
 
@@ -16,12 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> Slurp(const fs::path& path, std::uint64_t limit) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes, why;
+    if (!ReadWholeFile(path, limit, bytes, why)) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
@@ -77,10 +73,11 @@ bool ContentCache::Store(const CatalogEntry& entry, std::string_view bytes, std:
     return WriteFileAtomically(FileOf(entry), bytes, &why);
 }
 
-std::optional<ContentCatalog> ContentCache::LoadCatalog(const std::string& shippedDigest) const {
-    auto base = Slurp(folder() / "catalog.base", 256);
+std::optional<ContentCatalog> ContentCache::LoadCatalogAt(const std::string& stem,
+                                                         const std::string& shippedDigest) const {
+    auto base = Slurp(folder() / (stem + ".base"), 256);
     if (!base || *base != shippedDigest) return std::nullopt;
-    auto text = Slurp(folder() / "catalog.json", ContentCatalog::kMaxCatalogBytes);
+    auto text = Slurp(folder() / (stem + ".json"), ContentCatalog::kMaxCatalogBytes);
     if (!text) return std::nullopt;
     int refused = 0;
     auto catalog = ContentCatalog::Parse(*text, &refused);
@@ -88,19 +85,47 @@ std::optional<ContentCatalog> ContentCache::LoadCatalog(const std::string& shipp
     return catalog;
 }
 
-bool ContentCache::StoreCatalog(const ContentCatalog& catalog, const std::string& shippedDigest,
-                                std::string& why) const {
+bool ContentCache::StoreCatalogAt(const std::string& stem, const ContentCatalog& catalog,
+                                  const std::string& shippedDigest, std::string& why) const {
     std::error_code ec;
     fs::create_directories(folder(), ec);
     // The catalogue first: until the base is written too, the next start ignores it.
-    return WriteFileAtomically(folder() / "catalog.json", catalog.Dump(), &why) &&
-           WriteFileAtomically(folder() / "catalog.base", shippedDigest, &why);
+    return WriteFileAtomically(folder() / (stem + ".json"), catalog.Dump(), &why) &&
+           WriteFileAtomically(folder() / (stem + ".base"), shippedDigest, &why);
 }
 
-void ContentCache::Prune(const ContentCatalog& catalog) const {
+std::optional<ContentCatalog> ContentCache::LoadCatalog(const std::string& shippedDigest) const {
+    return LoadCatalogAt("catalog", shippedDigest);
+}
+
+bool ContentCache::StoreCatalog(const ContentCatalog& catalog, const std::string& shippedDigest,
+                                std::string& why) const {
+    return StoreCatalogAt("catalog", catalog, shippedDigest, why);
+}
+
+std::optional<ContentCatalog> ContentCache::LoadGoodCatalog(const std::string& shippedDigest) const {
+    return LoadCatalogAt("good", shippedDigest);
+}
+
+bool ContentCache::StoreGoodCatalog(const ContentCatalog& catalog, const std::string& shippedDigest,
+                                    std::string& why) const {
+    return StoreCatalogAt("good", catalog, shippedDigest, why);
+}
+
+ContentSetState ContentCache::LoadState() const {
+    return ContentSetState::Load(folder() / "sets.json");
+}
+
+bool ContentCache::StoreState(const ContentSetState& state, std::string& why) const {
+    return state.Store(folder() / "sets.json", why);
+}
+
+void ContentCache::Prune(const std::vector<const ContentCatalog*>& catalogs) const {
     std::set<std::string> keep;
-    for (const auto& e : catalog.entries())
-        keep.insert(e.sha256);
+    for (const ContentCatalog* catalog : catalogs)
+        if (catalog != nullptr)
+            for (const auto& e : catalog->entries())
+                keep.insert(e.sha256);
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder() / "files", ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {

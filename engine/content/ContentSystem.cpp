@@ -1,15 +1,17 @@
 #include "engine/content/ContentSystem.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/CatalogBuilder.h"
 #include "engine/content/Sha256.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateCheck.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/time/FrameLoop.h"
 
 namespace engine {
@@ -37,12 +39,22 @@ ContentSystem& ContentSystem::Instance() {
 ContentSystem::ContentSystem() {
     RegisterLoader<std::string>(
         [](const std::string& bytes, const CatalogEntry&) { return std::make_shared<std::string>(bytes); });
-    RegisterLoader<nlohmann::json>(
-        [](const std::string& bytes, const CatalogEntry&) -> std::shared_ptr<nlohmann::json> {
-            auto j = nlohmann::json::parse(bytes, nullptr, false);
-            if (j.is_discarded()) return nullptr;
-            return std::make_shared<nlohmann::json>(std::move(j));
-        });
+    // JSON assets are templates (prefabs and scenes): their numbers are checked here, once, so
+    // nothing built from them can carry an infinity or an absurd size into layout or physics.
+    loaders_[std::type_index(typeid(nlohmann::json))] = [](const std::string& bytes, const CatalogEntry& e,
+                                                            std::string& why) -> std::shared_ptr<void> {
+        auto j = nlohmann::json::parse(bytes, nullptr, false);
+        if (j.is_discarded()) {
+            why = "not valid JSON";
+            return nullptr;
+        }
+        if (auto fault = TemplateCheck::FirstFault(j)) {
+            why = *fault;
+            Log::Error("content \"" + e.name + "\" refused: " + *fault);
+            return nullptr;
+        }
+        return std::make_shared<nlohmann::json>(std::move(j));
+    };
 }
 
 void ContentSystem::SetRoot(std::filesystem::path root) {
@@ -50,6 +62,10 @@ void ContentSystem::SetRoot(std::filesystem::path root) {
     catalog_.reset();
     shipped_.reset();
     offered_.reset();
+    good_.reset();
+    trial_.reset();
+    trialDigest_.clear();
+    confirmed_ = false;
     init_ = {};
     ++generation_;
 }
@@ -80,26 +96,31 @@ AsyncOperationHandle<bool> ContentSystem::InitializeAsync() {
 
 bool ContentSystem::ReadCatalog(std::string& why) {
     const auto path = root_ / "catalog.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         why = "no content catalogue at " + path.string();
         Log::Error(why);
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = ContentCatalog::Parse(text);
+    std::string text, readWhy;
+    std::optional<ContentCatalog> parsed;
+    if (ReadWholeFile(path, ContentCatalog::kMaxCatalogBytes, text, readWhy)) parsed = ContentCatalog::Parse(text);
     if (!parsed) {
-        why = "unreadable content catalogue at " + path.string();
-        return false;
+        // The content folder is the program's own: indexed as it stands, it still starts the game.
+        std::vector<std::string> errors;
+        parsed = CatalogBuilder::Build(root_, "indexed", errors);
+        if (!parsed) {
+            why = "unreadable content catalogue at " + path.string();
+            Log::Error(why);
+            return false;
+        }
+        Log::Error("content catalogue not usable (" + (readWhy.empty() ? "not a catalogue" : readWhy) +
+                   "); indexed the content folder instead");
+        text = parsed->Dump();
     }
     shippedDigest_ = Sha256Hex(text);
-    shipped_ = std::make_unique<ContentCatalog>(*parsed);
-    // A catalogue downloaded over this very shipped one wins; after an update of the program
-    // itself the shipped catalogue is newer and the download is ignored.
-    if (auto downloaded = cache_.LoadCatalog(shippedDigest_))
-        catalog_ = std::make_unique<ContentCatalog>(std::move(*downloaded));
-    else
-        catalog_ = std::make_unique<ContentCatalog>(std::move(*parsed));
+    shipped_ = std::make_unique<ContentCatalog>(std::move(*parsed));
+    ChooseSet();
     return true;
 }
 
@@ -120,15 +141,10 @@ bool ContentSystem::ReadEntry(const CatalogEntry& entry, std::string& bytes, std
 }
 
 bool ContentSystem::ReadFile(const CatalogEntry& entry, std::string& bytes, std::string& why) const {
-    const auto path = root_ / entry.file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "content file missing: " + entry.file;
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes.size() > ContentCatalog::kMaxFileBytes) {
-        why = "content file too large: " + entry.file;
+    std::string readWhy;
+    if (!ReadWholeFile(root_ / entry.file, ContentCatalog::kMaxFileBytes, bytes, readWhy)) {
+        // A directory or device where a file should be is as good as missing, and said so.
+        why = "content file missing: " + entry.file + " (" + readWhy + ")";
         return false;
     }
     if (!entry.sha256.empty() && Sha256Hex(bytes) != entry.sha256) {
@@ -147,15 +163,28 @@ std::shared_ptr<void> ContentSystem::LoadNow(const std::string& name, std::type_
             return nullptr;
         }
     }
-    const CatalogEntry* entry = catalog_->Find(name);
-    std::string bytes;
-    if (entry == nullptr) {
-        why = "no content named \"" + name + "\"";
-    } else if (auto loader = loaders_.find(type); loader == loaders_.end()) {
-        why = "no loader for the type asked of \"" + name + "\"";
-    } else if (ReadEntry(*entry, bytes, why)) {
-        if (auto asset = loader->second(bytes, *entry)) return asset;
-        why = "content \"" + name + "\" is not of the type asked for";
+    auto loader = loaders_.find(type);
+    // A downloaded file its loader refuses sends the game back to the set before it; the
+    // fallback set is tried the same way, down to the shipped one.
+    for (;;) {
+        const CatalogEntry* found = catalog_->Find(name);
+        if (found == nullptr) {
+            why = "no content named \"" + name + "\"";
+            break;
+        }
+        const CatalogEntry entry = *found;  // a fallback replaces the catalogue it lives in
+        if (loader == loaders_.end()) {
+            why = "no loader for the type asked of \"" + name + "\"";
+            break;
+        }
+        std::string bytes;
+        if (!ReadEntry(entry, bytes, why)) break;
+        std::string refused;
+        if (auto asset = loader->second(bytes, entry, refused)) return asset;
+        why = "content \"" + name + "\" " + (refused.empty() ? "is not of the type asked for" : "refused: " + refused);
+        const ContentCatalog* fallback = FallbackSet();
+        const CatalogEntry* before = fallback != nullptr ? fallback->Find(name) : nullptr;
+        if (before == nullptr || before->sha256 == entry.sha256 || !FallBack(why)) break;
     }
     Log::Error("load failed: " + why);
     return nullptr;
@@ -299,10 +328,15 @@ int ContentSystem::AttachToFrameLoop() {
 }
 
 void ContentSystem::Reset() {
+    FinishRun();  // as when the program ends in order
     jobs_.clear();
     catalog_.reset();
     shipped_.reset();
     offered_.reset();
+    good_.reset();
+    trial_.reset();
+    trialDigest_.clear();
+    confirmed_ = false;
     shippedDigest_.clear();
     remoteUrl_.clear();
     cache_.SetFolder({});

@@ -10,6 +10,11 @@
 // <address>/<file>. A newer catalogue taken from it is kept in the cache and used from then on,
 // also at the next start; a load reads a name's file from the cache when it was downloaded,
 // else from the content folder, else (a newer file not downloaded yet) the shipped version.
+//
+// A downloaded set is on trial until a start gets through with it (ConfirmStart): a start that
+// finds its templates out of bounds, a load it refuses, or a start that died on the way marks
+// it bad with a log line, and the game goes back to the last set that did get through, or to
+// the shipped assets. A set marked bad is not taken from the server again.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -45,16 +50,25 @@ public:
     void SetCacheFolder(std::filesystem::path folder) { cache_.SetFolder(std::move(folder)); }
     std::filesystem::path cacheFolder() const { return cache_.folder(); }
 
-    // Reads the catalogue; a second call returns the first call's operation.
+    // Reads the catalogue and chooses the set to start with; a second call returns the first
+    // call's operation. A catalogue file that is there but unusable (a directory, not a
+    // catalogue) is logged and the content folder is indexed as it stands instead.
     AsyncOperationHandle<bool> InitializeAsync();
+    // The start got through with the content it began with: a downloaded set on trial becomes
+    // the set to fall back to from now on.
+    void ConfirmStart();
+    // An orderly end: a set still on trial is tried again at the next start.
+    void FinishRun();
+    // True while this run uses a downloaded set no start has got through with yet.
+    bool onTrial() const { return !trialDigest_.empty(); }
     bool initialized() const { return catalog_ != nullptr; }
     // The catalogue in use (empty before initialisation or when it failed).
     const ContentCatalog& catalog() const;
 
     template <class T>
     void RegisterLoader(Loader<T> loader) {
-        loaders_[std::type_index(typeid(T))] = [loader = std::move(loader)](const std::string& bytes,
-                                                                            const CatalogEntry& e) {
+        loaders_[std::type_index(typeid(T))] = [loader = std::move(loader)](
+                                                   const std::string& bytes, const CatalogEntry& e, std::string&) {
             return std::static_pointer_cast<void>(loader(bytes, e));
         };
     }
@@ -114,7 +128,9 @@ public:
 
 private:
     ContentSystem();
-    using Erased = std::function<std::shared_ptr<void>(const std::string&, const CatalogEntry&)>;
+    // A loader that says why it refused a file.
+    using Erased =
+        std::function<std::shared_ptr<void>(const std::string&, const CatalogEntry&, std::string& why)>;
     struct Job {
         int priority;
         long order;
@@ -123,6 +139,15 @@ private:
     };
     void Enqueue(int priority, const AsyncOperationState* key, std::function<bool()> step);
     bool ReadCatalog(std::string& why);
+    // Picks the set to start with: the latest download, the last good set or the shipped one.
+    void ChooseSet();
+    // Why a downloaded set cannot be used: a template of it out of bounds (empty when sound).
+    std::string TemplateFault(const ContentCatalog& set) const;
+    // The set to go back to when the one in use fails; null when the shipped set is in use.
+    const ContentCatalog* FallbackSet() const;
+    // Marks the set in use bad for `why` and switches to its fallback; false when there is none.
+    bool FallBack(const std::string& why);
+    void StoreState(const ContentSetState& state) const;
     // The checked bytes of a catalogued file: cache, content folder, then the shipped version.
     bool ReadEntry(const CatalogEntry& entry, std::string& bytes, std::string& why) const;
     bool ReadFile(const CatalogEntry& entry, std::string& bytes, std::string& why) const;
@@ -141,6 +166,10 @@ private:
     std::unique_ptr<ContentCatalog> shipped_;  // the content folder's own catalogue
     std::string shippedDigest_;
     std::unique_ptr<ContentCatalog> offered_;  // the server's catalogue found by the last check
+    std::unique_ptr<ContentCatalog> good_;     // the last downloaded set a start got through with
+    std::unique_ptr<ContentCatalog> trial_;    // the downloaded set this start is trying
+    std::string trialDigest_;
+    bool confirmed_ = false;
     std::string remoteUrl_;
     ContentCache cache_;
     unsigned generation_ = 0;  // answers from the server for an older generation are dropped

@@ -82,6 +82,10 @@ AsyncOperationHandle<std::vector<std::string>> ContentSystem::CheckForCatalogUpd
             state->Succeed({});
             return;
         }
+        // Content that failed to load here stays refused; the server must publish another.
+        if (const ContentSetState sets = cache_.LoadState(); sets.IsBad(remote->Digest()))
+            return refuse(url + ": this content failed to load on this device before (" +
+                          sets.bad.at(remote->Digest()) + ")");
         offered_ = std::make_unique<ContentCatalog>(std::move(*remote));
         state->Succeed({url});
     });
@@ -112,7 +116,8 @@ DownloadHandle<std::vector<std::string>> ContentSystem::UpdateCatalogs(std::vect
         const std::string locator =
             catalogs.front() + " (" + std::to_string(offered_->entries().size()) + " entries)";
         catalog_ = std::move(offered_);
-        cache_.Prune(*catalog_);
+        // The set this run started with and the last good one stay: either may be gone back to.
+        cache_.Prune({catalog_.get(), good_.get(), trial_.get()});
         state->Succeed({locator});
         return true;
     });

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -13,11 +14,14 @@ namespace {
 // Deeper trees than this are hostile or broken data, not layouts.
 constexpr int kMaxDepth = 64;
 
+// Values a float cannot hold keep the default: templates that skipped the load-time check
+// (built from a folder, or by a test) still never put an infinity into layout or physics.
 bool ReadVec2(const nlohmann::json& j, const char* key, Vector2& out) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-        return false;
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (it == j.end() || !it->is_array() || it->size() < 2) return false;
+    auto x = fields::NumberAs<float>((*it)[0]), y = fields::NumberAs<float>((*it)[1]);
+    if (!x || !y) return false;
+    out = {*x, *y};
     return true;
 }
 
@@ -32,7 +36,8 @@ void ReadRect(const nlohmann::json& r, RectTransform& t) {
     if (ReadVec2(r, "offsetMin", v)) t.SetOffsetMin(v);
     if (ReadVec2(r, "offsetMax", v)) t.SetOffsetMax(v);
     if (ReadVec2(r, "scale", v)) t.localScale = {v.x, v.y, 1.f};
-    if (auto it = r.find("rot"); it != r.end() && it->is_number()) t.localRotationZ = it->get<float>();
+    if (auto it = r.find("rot"); it != r.end())
+        if (auto rot = fields::NumberAs<float>(*it)) t.localRotationZ = *rot;
 }
 
 // A missing or non-boolean "active" means active, so damaged data never throws.

@@ -28,7 +28,7 @@ void ReadColor(const nlohmann::json& j, const char* key, Color& out) {
     if (!it->is_array() || it->size() < 3) return;
     float c[4] = {out.r, out.g, out.b, 1.f};
     for (std::size_t i = 0; i < 4 && i < it->size(); ++i)
-        if ((*it)[i].is_number()) c[i] = (*it)[i].get<float>();
+        if (auto v = NumberAs<float>((*it)[i])) c[i] = *v;
     out = {c[0], c[1], c[2], c[3]};
 }
 

@@ -23,9 +23,10 @@ void RegisterPhysicsComponents() {
         c.SetIsTrigger(trigger);
     });
     r.Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, const nlohmann::json& j) {
-        if (auto it = j.find("size"); it != j.end() && it->is_array() && it->size() == 2 &&
-                                      (*it)[0].is_number() && (*it)[1].is_number())
-            c.SetSize({(*it)[0].get<float>(), (*it)[1].get<float>()});
+        if (auto it = j.find("size"); it != j.end() && it->is_array() && it->size() == 2) {
+            auto w = fields::NumberAs<float>((*it)[0]), h = fields::NumberAs<float>((*it)[1]);
+            if (w && h) c.SetSize({*w, *h});
+        }
         bool trigger = c.isTrigger();
         fields::Read(j, "isTrigger", trigger);
         c.SetIsTrigger(trigger);

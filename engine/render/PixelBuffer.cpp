@@ -1,17 +1,19 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/WholeFile.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
 namespace engine {
 namespace {
 constexpr int kMaxSide = 8192;
+// A picture file larger than this is no sprite of ours.
+constexpr std::uint64_t kMaxPngFileBytes = 64ull * 1024 * 1024;
 }  // namespace
 
 PixelBuffer::PixelBuffer(int width, int height, Rgba8 fill)
@@ -41,10 +43,9 @@ std::optional<PixelBuffer> PixelBuffer::DecodePng(std::span<const uint8_t> bytes
 }
 
 std::optional<PixelBuffer> PixelBuffer::ReadPng(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return DecodePng(bytes);
+    std::string text, why;
+    if (!ReadWholeFile(path, kMaxPngFileBytes, text, why)) return std::nullopt;
+    return DecodePng(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 bool PixelBuffer::WritePng(const std::filesystem::path& path) const {

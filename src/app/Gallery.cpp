@@ -1,7 +1,6 @@
 #include "src/app/Gallery.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,8 +10,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/content/ContentCatalog.h"
 #include "engine/core/PrefabBuilder.h"
+#include "engine/core/TemplateCheck.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WholeFile.h"
 #include "engine/render/DesignCanvas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -129,8 +131,14 @@ const nlohmann::json* GallerySheet::Template(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end())
         return it->second.is_object() ? &it->second : nullptr;
     nlohmann::json data;
-    std::ifstream in(folder_ / (name + ".json"), std::ios::binary);
-    if (in) data = nlohmann::json::parse(in, nullptr, false);
+    std::string text, why;
+    if (engine::ReadWholeFile(folder_ / (name + ".json"), engine::ContentCatalog::kMaxFileBytes, text, why))
+        data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_object())
+        if (auto fault = engine::TemplateCheck::FirstFault(data)) {
+            engine::Log::Error("gallery: template " + name + " refused: " + *fault);
+            data = nullptr;
+        }
     if (!data.is_object()) engine::Log::Warning("gallery: no usable template " + name);
     auto& stored = templates_[name] = std::move(data);
     return stored.is_object() ? &stored : nullptr;

@@ -238,6 +238,7 @@ void GameRuntime::Shutdown() {
     // Quitting goes through the application's quit notice, so progress is saved.
     engine::SceneManager::Instance().BroadcastApplicationQuit();
     engine::Preferences::Save();
+    engine::ContentSystem::Instance().FinishRun();
     engine::RoutineRunner::Instance().Clear();
     engine::TweenManager::Instance().KillAll();
     engine::SceneManager::Instance().Reset();

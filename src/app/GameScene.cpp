@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/content/ContentSystem.h"
 #include "engine/platform/Log.h"
 #include "src/app/GameManager.h"
 #include "src/app/TimeHelper.h"
@@ -20,6 +21,13 @@ void GameScene::Start() {
     else
         gm->OpenNormalBubbleGame();
     gm->PlayBGM();
+    engine::StartRoutine(this, ConfirmContent());
+}
+
+engine::Routine GameScene::ConfirmContent() {
+    // A level has opened and played on for a moment: the content this start began with works.
+    co_await engine::DelayMs(kContentConfirmMs);
+    engine::ContentSystem::Instance().ConfirmStart();
 }
 
 void GameScene::OnDestroy() {

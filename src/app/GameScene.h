@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/time/Routine.h"
 #include "src/app/BackKeyHandler.h"
 
 namespace ZemraGame {
@@ -15,6 +16,8 @@ class GameScene : public engine::Cloneable<GameScene> {
 public:
     // Seconds away after which a return asks for an interstitial (more than this, not equal).
     static constexpr int64_t backStagePlayInterstatialAdvTime = 30;
+    // How long the first level plays before the content of this start counts as good.
+    static constexpr int kContentConfirmMs = 1000;
     // Seconds of the clock at the last pause; 0 until the first.
     int64_t departureTime = 0;
 
@@ -31,6 +34,7 @@ public:
 
 private:
     int64_t Now() const;
+    engine::Routine ConfirmContent();
 
     std::function<int64_t()> clock_;
     std::unique_ptr<BackKeyHandler> backKey_;

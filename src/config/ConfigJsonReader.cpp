@@ -42,6 +42,11 @@ void ConfigJsonReader::Ignored(const std::string& where) {
         engine::Log::Warning("Config asset value ignored: " + assetName_ + ": " + where);
 }
 
+void ConfigJsonReader::Refused(const std::string& where, const std::string& why) {
+    if (++warnings_ <= kMaxWarnings)
+        engine::Log::Error("Config asset value refused: " + assetName_ + ": " + where + ": " + why);
+}
+
 bool ConfigJsonReader::ToInt32(const json& value, int32_t& out) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<uint64_t>();

@@ -75,6 +75,8 @@ public:
 
     // Logs that the value at `where` was of the wrong type and is not used.
     void Ignored(const std::string& where);
+    // Logs (as an error) that the record at `where` is refused and why; shares the cap.
+    void Refused(const std::string& where, const std::string& why);
     static std::string Join(const std::string& at, std::string_view key);
     // The 32-bit value of a JSON integer; false for any other value or one out of range.
     static bool ToInt32(const nlohmann::json& value, int32_t& out);

@@ -57,7 +57,9 @@
 //   }
 // }
 //
-// Every table may be left out: an asset without content holds five empty tables. The enum fields
+// Every table may be left out: an asset without content holds five empty tables. A level whose
+// layout has more than kMaxLevelRows board rows, or whose setlevelShootCount is below 0 or above
+// kMaxLevelShots, keeps its position but is refused: opening it finds no level record. The enum fields
 // "activityType" and "towerType" are int32 codes.
 //
 // ---------------------------------------------------------------------------------------------
@@ -85,5 +87,12 @@ namespace ZemraGame {
 
 // Larger files are refused unread; the real assets are a few megabytes at most.
 inline constexpr std::size_t kMaxConfigAssetBytes = 16u * 1024u * 1024u;
+
+// The largest level the game opens: board rows of a layout, and shots a level may give. A level
+// record beyond either is refused when the table is read (one line naming it) and cannot be
+// opened; tools/levelcheck holds the designed levels to the same bounds. The designed levels
+// use under 20 rows and under 120 shots.
+inline constexpr int kMaxLevelRows = 100;
+inline constexpr int kMaxLevelShots = 999;
 
 }  // namespace ZemraGame

@@ -1,10 +1,12 @@
 #include "src/config/DataConfigReader.h"
 
 #include <exception>
+#include <set>
 #include <string>
 
 #include "src/config/ConfigAssetSource.h"
 #include "src/config/ConfigJsonReader.h"
+#include "src/config/DataConfigFormat.h"
 
 namespace ZemraGame {
 namespace {
@@ -20,10 +22,31 @@ void ReadLevel(ConfigJsonReader& r, const json& j, Games::BubbleLevelCFG& level,
     r.Read(j, "setShootBubbleTypeID", level.setShootBubbleTypeID, at);
 }
 
+// Why a level is too large to open; empty when it is within the game's bounds.
+std::string TooLarge(const json& j, const Games::BubbleLevelCFG& level) {
+    if (auto it = j.find("bubbleData"); it != j.end() && it->is_array()) {
+        const size_t rows = it->size() / 44;
+        if (rows > static_cast<size_t>(kMaxLevelRows))
+            return "bubbleData holds " + std::to_string(rows) + " rows, more than " + std::to_string(kMaxLevelRows);
+    }
+    if (level.setlevelShootCount < 0 || level.setlevelShootCount > kMaxLevelShots)
+        return "setlevelShootCount " + std::to_string(level.setlevelShootCount) + " is outside 0.." +
+               std::to_string(kMaxLevelShots);
+    return {};
+}
+
 void ReadSmallGame(ConfigJsonReader& r, const json& j, SmallGameCFGDataAsset& table, const std::string& at) {
+    table.refusedPositions.clear();
     r.ReadList(j, "bubbleLevelnfo", table.bubbleLevelnfo, at,
-               [&r](const json& e, Games::BubbleLevelCFG& level, const std::string& where) {
+               [&r, &table](const json& e, Games::BubbleLevelCFG& level, const std::string& where) {
+                   const size_t position = table.bubbleLevelnfo.size() - 1;  // the record being read
                    ReadLevel(r, e, level, where);
+                   if (const std::string why = TooLarge(e, level); !why.empty()) {
+                       r.Refused(where, "level " + std::to_string(position + 1) + " refused: " + why);
+                       level.bubbleData.clear();
+                       level.bubbleData.shrink_to_fit();
+                       table.refusedPositions.insert(position);
+                   }
                });
 }
 

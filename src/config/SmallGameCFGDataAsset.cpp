@@ -25,6 +25,10 @@ const Games::BubbleLevelCFG* SmallGameCFGDataAsset::TryGetBubbleLevel(int32_t na
         engine::Log::Error("顺序不对：" + std::to_string(name));
         return nullptr;
     }
+    if (refusedPositions.count(static_cast<size_t>(position)) != 0) {
+        engine::Log::Error("level record " + std::to_string(name) + " was refused when the level table was read");
+        return nullptr;
+    }
     return &bubbleLevelnfo[static_cast<size_t>(position)];
 }
 
