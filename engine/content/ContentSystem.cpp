@@ -41,16 +41,15 @@ ContentSystem::ContentSystem() {
         [](const std::string& bytes, const CatalogEntry&) { return std::make_shared<std::string>(bytes); });
     // JSON assets are templates (prefabs and scenes): their numbers are checked here, once, so
     // nothing built from them can carry an infinity or an absurd size into layout or physics.
-    loaders_[std::type_index(typeid(nlohmann::json))] = [](const std::string& bytes, const CatalogEntry& e,
-                                                            std::string& why) -> std::shared_ptr<void> {
+    loaders_[std::type_index(typeid(nlohmann::json))] = [](const std::string& bytes, const CatalogEntry&,
+                                                           std::string& why) -> std::shared_ptr<void> {
         auto j = nlohmann::json::parse(bytes, nullptr, false);
         if (j.is_discarded()) {
             why = "not valid JSON";
             return nullptr;
         }
         if (auto fault = TemplateCheck::FirstFault(j)) {
-            why = *fault;
-            Log::Error("content \"" + e.name + "\" refused: " + *fault);
+            why = *fault;  // the load's error line names the asset with it
             return nullptr;
         }
         return std::make_shared<nlohmann::json>(std::move(j));
@@ -104,7 +103,8 @@ bool ContentSystem::ReadCatalog(std::string& why) {
     }
     std::string text, readWhy;
     std::optional<ContentCatalog> parsed;
-    if (ReadWholeFile(path, ContentCatalog::kMaxCatalogBytes, text, readWhy)) parsed = ContentCatalog::Parse(text);
+    if (ReadWholeFile(path, ContentCatalog::kMaxCatalogBytes, text, readWhy))
+        parsed = ContentCatalog::Parse(text);
     if (!parsed) {
         // The content folder is the program's own: indexed as it stands, it still starts the game.
         std::vector<std::string> errors;
@@ -181,7 +181,8 @@ std::shared_ptr<void> ContentSystem::LoadNow(const std::string& name, std::type_
         if (!ReadEntry(entry, bytes, why)) break;
         std::string refused;
         if (auto asset = loader->second(bytes, entry, refused)) return asset;
-        why = "content \"" + name + "\" " + (refused.empty() ? "is not of the type asked for" : "refused: " + refused);
+        why = "content \"" + name + "\" " +
+              (refused.empty() ? "is not of the type asked for" : "refused: " + refused);
         const ContentCatalog* fallback = FallbackSet();
         const CatalogEntry* before = fallback != nullptr ? fallback->Find(name) : nullptr;
         if (before == nullptr || before->sha256 == entry.sha256 || !FallBack(why)) break;
@@ -339,6 +340,8 @@ void ContentSystem::Reset() {
     confirmed_ = false;
     shippedDigest_.clear();
     remoteUrl_.clear();
+    catalogTimeout_ = kCatalogTimeoutSeconds;
+    fileTimeout_ = kFileTimeoutSeconds;
     cache_.SetFolder({});
     ++generation_;
     init_ = {};

@@ -33,6 +33,8 @@ namespace engine {
 
 class ContentSystem {
 public:
+    static constexpr double kCatalogTimeoutSeconds = 15.0;
+    static constexpr double kFileTimeoutSeconds = 120.0;
     // Builds an asset from a file's bytes; null means the file is not an asset of that type.
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const std::string& bytes, const CatalogEntry& entry)>;
@@ -46,6 +48,9 @@ public:
     // The content server address; empty means no server.
     void SetRemoteUrl(std::string address);
     const std::string& remoteUrl() const { return remoteUrl_; }
+    // Whole-request time-outs of the catalogue and of each file; a server that drips slower
+    // than this is cut off and the operation fails.
+    void SetTimeouts(double catalogSeconds, double fileSeconds);
     // Where downloads are kept (default: "content" in the data folder).
     void SetCacheFolder(std::filesystem::path folder) { cache_.SetFolder(std::move(folder)); }
     std::filesystem::path cacheFolder() const { return cache_.folder(); }
@@ -67,10 +72,10 @@ public:
 
     template <class T>
     void RegisterLoader(Loader<T> loader) {
-        loaders_[std::type_index(typeid(T))] = [loader = std::move(loader)](
-                                                   const std::string& bytes, const CatalogEntry& e, std::string&) {
-            return std::static_pointer_cast<void>(loader(bytes, e));
-        };
+        loaders_[std::type_index(typeid(T))] =
+            [loader = std::move(loader)](const std::string& bytes, const CatalogEntry& e, std::string&) {
+                return std::static_pointer_cast<void>(loader(bytes, e));
+            };
     }
 
     // Starts loading the asset `name` as a T. Fails with a log line when the name is unknown,
@@ -171,6 +176,8 @@ private:
     std::string trialDigest_;
     bool confirmed_ = false;
     std::string remoteUrl_;
+    double catalogTimeout_ = kCatalogTimeoutSeconds;
+    double fileTimeout_ = kFileTimeoutSeconds;
     ContentCache cache_;
     unsigned generation_ = 0;  // answers from the server for an older generation are dropped
     AsyncOperationHandle<bool> init_;

@@ -10,9 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kCatalogTimeoutSeconds = 15.0;
-constexpr double kFileTimeoutSeconds = 120.0;
-
 std::string PercentEncodePath(const std::string& path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -30,6 +27,11 @@ std::string PercentEncodePath(const std::string& path) {
 }
 
 }  // namespace
+
+void ContentSystem::SetTimeouts(double catalogSeconds, double fileSeconds) {
+    catalogTimeout_ = catalogSeconds;
+    fileTimeout_ = fileSeconds;
+}
 
 void ContentSystem::SetRemoteUrl(std::string address) {
     while (!address.empty() && address.back() == '/')
@@ -62,7 +64,7 @@ AsyncOperationHandle<std::vector<std::string>> ContentSystem::CheckForCatalogUpd
     }
     HttpRequest request;
     request.url = AddressOf("catalog.json");
-    request.timeoutSeconds = kCatalogTimeoutSeconds;
+    request.timeoutSeconds = catalogTimeout_;
     request.maxBytes = ContentCatalog::kMaxCatalogBytes;
     const unsigned generation = generation_;
     HttpClient::GetAsync(request).Completed([this, state, fail, refuse, generation, url = request.url](
@@ -246,7 +248,7 @@ DownloadHandle<bool> ContentSystem::Download(const std::string* label,
         const CatalogEntry& entry = run->files[run->next];
         HttpRequest request;
         request.url = AddressOf(entry.file);
-        request.timeoutSeconds = kFileTimeoutSeconds;
+        request.timeoutSeconds = fileTimeout_;
         request.maxBytes = entry.bytes;
         auto keepStep = weakStep.lock();
         HttpClient::GetAsync(request).Completed(

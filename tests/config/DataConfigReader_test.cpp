@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
 #include "src/config/DataConfigFormat.h"
@@ -198,6 +199,58 @@ TEST(DataConfigReaderTest, HostileListsCannotFloodTheLog) {
     EXPECT_EQ(cfg->smallGameCFG.bubbleLevelnfo.size(), 5000u);
     EXPECT_LE(log.lines().size(), 21u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "4980 more"), 1);
+}
+
+TEST(DataConfigReaderTest, LevelsTooLargeToOpenAreRefusedAndKeepTheirPlace) {
+    using ZemraGame::kMaxLevelRows;
+    auto level = [](int id, size_t rows, int shots) {
+        nlohmann::json j = {{"levelID", id}, {"targetScore", {1, 2, 3}}, {"setlevelShootCount", shots}};
+        j["bubbleData"] = std::vector<int32_t>(rows * 44, 0);
+        j["bubbleData"][0] = 1;
+        return j;
+    };
+    struct Case {
+        const char* what;
+        nlohmann::json record;
+        const char* refusal;  // "" when the level opens
+    };
+    const Case cases[] = {
+        {"largest level the game opens", level(1, kMaxLevelRows, ZemraGame::kMaxLevelShots), ""},
+        {"one row too many", level(2, kMaxLevelRows + 1, 20), "bubbleData holds 101 rows, more than 100"},
+        {"400,000 cells", level(3, 400000 / 11, 20), "bubbleData holds 36363 rows"},
+        {"shots beyond the bound", level(4, 10, 2147483647),
+         "setlevelShootCount 2147483647 is outside 0..999"},
+        {"negative shots", level(5, 10, -5), "setlevelShootCount -5 is outside"},
+    };
+    nlohmann::json table = nlohmann::json::array();
+    for (const Case& c : cases)
+        table.push_back(c.record);
+    LogCapture log;
+    const auto cfg = DataConfigReader::FromJson({{"smallGameCFG", {{"bubbleLevelnfo", table}}}});
+    ASSERT_NE(cfg, nullptr);
+    const auto& levels = cfg->smallGameCFG;
+    ASSERT_EQ(levels.bubbleLevelnfo.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const int32_t number = static_cast<int32_t>(i + 1);
+        const bool refused = std::string(c.refusal).size() > 0;
+        EXPECT_EQ(levels.refusedPositions.count(i), refused ? 1u : 0u);
+        if (!refused) {
+            ASSERT_NE(levels.GetBubbleLevelCFG(number), nullptr);
+            EXPECT_EQ(levels.GetBubbleLevelCFG(number)->levelID, number);
+            continue;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error,
+                            "Config asset value refused: DataConfig: smallGameCFG.bubbleLevelnfo[" +
+                                std::to_string(i) + "]: level " + std::to_string(number) +
+                                " refused: " + c.refusal),
+                  1);
+        EXPECT_TRUE(levels.bubbleLevelnfo[i].bubbleData.empty());
+        LogCapture open;
+        EXPECT_EQ(levels.GetBubbleLevelCFG(number), nullptr);
+        EXPECT_EQ(open.Count(LogLevel::Error, "level record " + std::to_string(number) + " was refused"), 1);
+    }
 }
 
 class DataConfigFileTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabBuilder.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "support/EngineFixture.h"
 
@@ -87,6 +91,27 @@ TEST_F(PrefabTest, DamagedDataIsLoggedAndSkippedNeverThrown) {
         at = &(*at)["children"][0];
     }
     EXPECT_NO_THROW(PrefabBuilder::Build(deep));
+}
+
+TEST_F(PrefabTest, NumbersAFloatCannotHoldKeepTheirDefaultsAndPhysicsStaysSound) {
+    engine::RegisterPhysicsComponents();
+    auto& world = engine::PhysicsWorld::Instance();
+    world.Reset();
+    world.AttachToFrameLoop();
+    // Templates built straight from data (no load-time check) must not carry infinities on.
+    GameObject* obj = PrefabBuilder::Build(json::parse(R"({
+        "name": "Bubble", "rect": {"pos": [1e308, -1e308], "size": [1e300, 96], "scale": [1e39, 2], "rot": 1e308},
+        "components": [{"type": "CircleCollider2D", "radius": 1e308}]})"));
+    ASSERT_NE(obj, nullptr);
+    const auto& t = obj->transform();
+    EXPECT_EQ(t.anchoredPosition().x, 0.f);
+    EXPECT_EQ(t.anchoredPosition().y, 0.f);
+    EXPECT_EQ(t.sizeDelta.x, 100.f);
+    EXPECT_EQ(t.localScale.x, 1.f);
+    EXPECT_EQ(t.localRotationZ, 0.f);
+    EXPECT_TRUE(std::isfinite(obj->GetComponent<engine::CircleCollider2D>()->radius()));
+    Frames(2);  // a body at an infinite position would abort in the physics step
+    world.Reset();
 }
 
 }  // namespace

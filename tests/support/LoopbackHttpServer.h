@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -26,6 +27,10 @@ public:
         // When set, the head announces the whole body but only this many bytes of it are sent
         // before the connection closes: a server dying mid-download.
         int cutAfterBytes = -1;
+        // When set, the body goes out this many bytes at a time with `dripMs` between: a server
+        // that trickles.
+        int dripBytes = 0;
+        int dripMs = 0;
     };
 
     LoopbackHttpServer() {
@@ -96,7 +101,19 @@ private:
                               "\r\nConnection: close\r\n\r\n" + reply.body;
             if (reply.cutAfterBytes >= 0 && static_cast<size_t>(reply.cutAfterBytes) < reply.body.size())
                 out.resize(out.size() - reply.body.size() + static_cast<size_t>(reply.cutAfterBytes));
-            send(client, out.data(), out.size(), MSG_NOSIGNAL);
+            if (reply.dripBytes > 0) {
+                const size_t head = out.size() - reply.body.size();
+                bool open = send(client, out.data(), head, MSG_NOSIGNAL) >= 0;
+                for (size_t at = head; open && at < out.size() && !stop_;
+                     at += static_cast<size_t>(reply.dripBytes)) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(reply.dripMs));
+                    const size_t n = std::min(static_cast<size_t>(reply.dripBytes), out.size() - at);
+                    open = send(client, out.data() + at, n, MSG_NOSIGNAL) >=
+                           0;  // fails once the client hangs up
+                }
+            } else {
+                send(client, out.data(), out.size(), MSG_NOSIGNAL);
+            }
             close(client);
         }
     }

@@ -241,6 +241,10 @@ const BrokenCase kBroken[] = {
     {"DoubleLockBeforeIntro", 69, "holds double lock before its introduction at level 70",
      [](auto& t) { Colour(t, 69, [](LevelCell& c) { c.cover = 302; }); }},
     {"TooFewLevels", 0, "holds 150 levels, at least 200", [](auto& t) { t.resize(150); }},
+    {"MoreRowsThanTheGameOpens", 30, "layout has 101 rows, more than the game opens (100)",
+     [](auto& t) { t[29].bubbleData.resize(101 * 44, 0); }},
+    {"MoreShotsThanTheGameTakes", 31, "setlevelShootCount 5000 is more than the game takes (999)",
+     [](auto& t) { t[30].setlevelShootCount = 5000; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelCheckBroken, testing::ValuesIn(kBroken),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "src/config/DataConfigFormat.h"
 #include "tools/levelcheck/KindCodes.h"
 #include "tools/levelcheck/KindIntroduction.h"
 #include "tools/levelcheck/LevelGrid.h"
@@ -121,6 +122,9 @@ void CheckNumbers(const Games::BubbleLevelCFG& cfg, Faults& faults) {
     }
     if (cfg.setlevelShootCount <= 0)
         faults.Add("setlevelShootCount " + std::to_string(cfg.setlevelShootCount) + " is not positive");
+    if (cfg.setlevelShootCount > kMaxLevelShots)
+        faults.Add("setlevelShootCount " + std::to_string(cfg.setlevelShootCount) +
+                   " is more than the game takes (" + std::to_string(kMaxLevelShots) + ")");
     for (int32_t colour : cfg.setShootBubbleTypeID)
         if (!IsColour(colour)) faults.Add("launcher colour " + std::to_string(colour) + " is not a colour");
 }
@@ -138,6 +142,13 @@ std::vector<LevelFault> LevelCheck::CheckLevel(const Games::BubbleLevelCFG& cfg,
         faults.Add("layout is empty");
     } else if (size % LevelGrid::kRowInts != 0) {
         faults.Add("layout length " + std::to_string(size) + " is not a multiple of 44");
+    }
+    // The game refuses larger levels unopened; so does the check, before decoding them.
+    if (size / LevelGrid::kRowInts > static_cast<size_t>(kMaxLevelRows)) {
+        faults.Add("layout has " + std::to_string(size / LevelGrid::kRowInts) +
+                   " rows, more than the game opens (" + std::to_string(kMaxLevelRows) + ")");
+        CheckNumbers(cfg, faults);
+        return faults.Take();
     }
     const LevelGrid grid = LevelGrid::FromBubbleData(cfg.bubbleData);
     if (grid.Rows() > 0) {

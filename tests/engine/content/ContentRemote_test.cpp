@@ -303,4 +303,122 @@ TEST_F(ContentRemoteTest, DownloadsByNameTakeTheUnionAndRefusePathLikeNames) {
     EXPECT_EQ(SizeOf("Source"), std::string("RIFF-pop2").size());
 }
 
+// Downloaded sets are on trial until a start gets through with them.
+class ContentSetTest : public ContentRemoteTest {
+protected:
+    static inline const std::string kPiece =
+        R"({"name": "Piece", "rect": {"pos": [0, 0], "size": [96, 96]}})";
+    static inline const std::string kBadPiece = R"({"name": "Piece", "rect": {"pos": [1e308, -1e308]}})";
+
+    void SetUp() override {
+        ContentRemoteTest::SetUp();
+        Write(shipped_, "prefabs/Piece.json", kPiece);
+        Write(server_, "prefabs/Piece.json", kPiece);
+        shippedCatalog_ = Catalogue(shipped_);
+        Start();
+    }
+    // The server publishes a set with this DataConfig and Piece; the device takes it and every
+    // file of it in the background, as the game's update does.
+    void TakeServerSet(const std::string& config, const std::string& piece) {
+        Write(server_, "config/DataConfig.json", config);
+        Write(server_, "prefabs/Piece.json", piece);
+        Catalogue(server_);
+        Publish();
+        Update(Check());
+        auto download = ContentSystem::Instance().DownloadDependenciesAsync("Source");
+        Await(download);
+        ASSERT_TRUE(download.Succeeded()) << download.Error();
+    }
+    std::string SetsFile() const {
+        std::ifstream in(cache_ / "sets.json", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bool LoadsPiece() {
+        auto load = ContentSystem::Instance().LoadAssetAsync<nlohmann::json>("Piece");
+        Await(load);
+        return load.Succeeded() && (*load.Result())["rect"]["pos"][0] == 0;
+    }
+};
+
+TEST_F(ContentSetTest, SetWithOutOfBoundsTemplateIsRefusedAtTheNextStartAndNotTakenAgain) {
+    TakeServerSet(kNewConfig, kBadPiece);
+    engine::LogCapture log;
+    Start();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "refused: Piece: rect.pos[0] = 1e+308"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "content: starting with the shipped assets"), 1);
+    EXPECT_FALSE(ContentSystem::Instance().onTrial());
+    EXPECT_EQ(LoadText("DataConfig"), kConfig);
+    EXPECT_TRUE(LoadsPiece());
+
+    // Later starts remember it, and the server cannot hand the same set over again.
+    Start();
+    EXPECT_EQ(LoadText("DataConfig"), kConfig);
+    auto check = ContentSystem::Instance().CheckForCatalogUpdates();
+    Await(check);
+    EXPECT_EQ(check.Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(check.Error().find("failed to load on this device before"), std::string::npos) << check.Error();
+
+    // A corrected set is taken as usual.
+    TakeServerSet(kNewConfig, kPiece);
+    Start();
+    EXPECT_TRUE(ContentSystem::Instance().onTrial());
+    EXPECT_EQ(LoadText("DataConfig"), kNewConfig);
+}
+
+TEST_F(ContentSetTest, ALoadRefusedDuringARunGoesBackToTheSetBeforeIt) {
+    // Taken over in this run: the refused template is the first anyone sees of it.
+    TakeServerSet(kNewConfig, kBadPiece);
+    engine::LogCapture log;
+    EXPECT_TRUE(LoadsPiece());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "going back to the shipped assets"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "content \"Piece\" refused: rect.pos[0]"), 1);
+    EXPECT_EQ(LoadText("DataConfig"), kConfig);
+    Start();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "failed to load before"), 1);
+    EXPECT_EQ(LoadText("DataConfig"), kConfig);
+}
+
+TEST_F(ContentSetTest, ASetThatGotThroughAStartIsWhereALaterBadSetGoesBackTo) {
+    TakeServerSet(kNewConfig, kPiece);
+    Start();
+    ASSERT_TRUE(ContentSystem::Instance().onTrial());
+    ContentSystem::Instance().ConfirmStart();
+    EXPECT_FALSE(ContentSystem::Instance().onTrial());
+    EXPECT_TRUE(fs::exists(cache_ / "good.json"));
+
+    const std::string later = R"({"shots": 20})";
+    TakeServerSet(later, kBadPiece);
+    engine::LogCapture log;
+    Start();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "starting with the last downloaded content that loaded"), 1);
+    EXPECT_EQ(LoadText("DataConfig"), kNewConfig);
+    EXPECT_TRUE(LoadsPiece());
+}
+
+TEST_F(ContentSetTest, AStartThatDiedOnANewSetGoesBackAtTheNextStart) {
+    struct Case {
+        const char* what;
+        bool died;
+        const std::string& expected;
+    };
+    const Case cases[] = {{"ended in order", false, kNewConfig}, {"died on the way", true, kConfig}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(cache_);
+        Start();
+        TakeServerSet(kNewConfig, kPiece);
+        Start();
+        ASSERT_TRUE(ContentSystem::Instance().onTrial());
+        const std::string left = SetsFile();
+        ContentSystem::Instance().Reset();
+        // A killed process never reaches its orderly end: the file stays as the start wrote it.
+        if (c.died) std::ofstream(cache_ / "sets.json", std::ios::binary) << left;
+        engine::LogCapture log;
+        Start();
+        EXPECT_EQ(LoadText("DataConfig"), c.expected);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "the last start with it ended before it had loaded"),
+                  c.died ? 1 : 0);
+    }
+}
+
 }  // namespace

@@ -98,6 +98,64 @@ TEST_F(ContentTest, FailedLoadsSayWhyAndNeverThrow) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "load failed"), 4);
 }
 
+TEST_F(ContentTest, DirectoriesWhereFilesShouldBeAreLoggedAndNeverThrow) {
+    Write("config/DataConfig.json", R"({"ok": true})");
+    Write("prefabs/Piece.json", R"({"name": "Piece"})");
+    Write("audio/Pop.wav", "RIFF-pop");
+    Catalogue();
+    // Each catalogued file turns into a folder of the same name, as a broken copy can leave it.
+    for (const char* rel : {"config/DataConfig.json", "prefabs/Piece.json", "audio/Pop.wav"}) {
+        fs::remove(root_ / rel);
+        fs::create_directories(root_ / rel);
+    }
+    engine::LogCapture log;
+    auto& cs = ContentSystem::Instance();
+    auto config = cs.LoadAssetAsync<nlohmann::json>("DataConfig");
+    auto piece = cs.LoadAssetAsync<nlohmann::json>("Piece");
+    auto clip = cs.LoadAssetAsync<std::string>("Pop");
+    EXPECT_NO_THROW(Frames(1));
+    for (const auto* op : {&config, &piece})
+        EXPECT_EQ(op->Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(clip.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "is a directory"), 3);
+
+    // The catalogue itself as a folder: the content folder is indexed as it stands instead.
+    cs.Reset();
+    fs::remove_all(root_ / "config");
+    Write("config/DataConfig.json", R"({"ok": true})");
+    fs::remove(root_ / "catalog.json");
+    fs::create_directories(root_ / "catalog.json");
+    cs.SetRoot(root_);
+    log.Clear();
+    auto init = cs.InitializeAsync();
+    auto again = cs.LoadAssetAsync<nlohmann::json>("DataConfig");
+    EXPECT_NO_THROW(Frames(1));
+    EXPECT_TRUE(init.Succeeded()) << init.Error();
+    ASSERT_TRUE(again.Succeeded()) << again.Error();
+    EXPECT_EQ((*again.Result())["ok"], true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "catalog.json is a directory); indexed the content folder"),
+              1);
+}
+
+TEST_F(ContentTest, TemplatesWithOutOfBoundsNumbersAreRefusedNamingAssetAndField) {
+    Write("prefabs/Bubble.json", R"({"name": "Bubble", "rect": {"pos": [1e308, -1e308]}})");
+    Write("prefabs/scenes/Big.json", R"({"roots": [{"name": "Canvas", "rect": {"scale": [1, 5e4]}}]})");
+    Write("prefabs/Fine.json", R"({"name": "Fine", "rect": {"pos": [10, -20], "size": [96, 96]}})");
+    Catalogue();
+    engine::LogCapture log;
+    auto& cs = ContentSystem::Instance();
+    auto bubble = cs.LoadAssetAsync<nlohmann::json>("Bubble");
+    auto scene = cs.LoadSceneAsync("Big", LoadSceneMode::Additive, true);
+    auto fine = cs.LoadAssetAsync<nlohmann::json>("Fine");
+    Frames(2);
+    EXPECT_EQ(bubble.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(fine.Succeeded());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "content \"Bubble\" refused: rect.pos[0] = 1e+308"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "content \"Big\" refused: roots[0].rect.scale[1] = 50000"),
+              1);
+}
+
 TEST_F(ContentTest, MissingCatalogueFailsInitialisation) {
     ContentSystem::Instance().SetRoot(root_ / "nothing-here");
     auto init = ContentSystem::Instance().InitializeAsync();
