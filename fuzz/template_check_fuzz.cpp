@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (engine::TemplateCheck::FirstFault(j)) return 0;
     if (engine::GameObject* obj = engine::PrefabBuilder::Build(j)) {
         const auto& t = obj->transform();
-        const float values[] = {t.anchoredPosition().x, t.anchoredPosition().y, t.sizeDelta.x, t.sizeDelta.y,
-                                t.localScale.x,         t.localScale.y,         t.localRotationZ};
+        const float values[] = {t.anchoredPosition().x, t.anchoredPosition().y, t.sizeDelta.x,
+                                t.sizeDelta.y,          t.localScale.x,         t.localScale.y,
+                                t.localRotationZ};
         for (float v : values)
             if (!std::isfinite(v)) __builtin_trap();
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -63,6 +65,20 @@ TEST(TemplateCheckTest, DeepNestingNeedsNoStack) {
     const auto deep = TemplateCheck::FirstFault(json::parse(text));
     ASSERT_TRUE(deep);
     EXPECT_NE(deep->find("= 1e+300"), std::string::npos);
+}
+
+TEST(TemplateCheckTest, EveryShippedTemplateIsWithinBounds) {
+    const auto prefabs =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets/prefabs";
+    int checked = 0;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(prefabs)) {
+        if (!f.is_regular_file() || f.path().extension() != ".json") continue;
+        std::ifstream in(f.path());
+        const auto fault = TemplateCheck::FirstFault(json::parse(in));
+        EXPECT_FALSE(fault) << f.path().filename() << ": " << *fault;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
