@@ -7,6 +7,7 @@
 #include "src/content/AssetChecker.h"
 #include "src/content/AssetCheckerMediation.h"
 #include "src/content/AssetUpdaterView.h"
+#include "src/content/ContentDownloadDisplay.h"
 #include "src/content/DownLoadMananager.h"
 
 namespace ZemraGame {
@@ -23,6 +24,11 @@ void RegisterContentComponents() {
         engine::fields::Read(j, "_img_Process", v.sliderPath);
         engine::fields::Read(j, "_tex_Process", v.textPath);
     });
+    r.Register<ContentDownloadDisplay>("ContentDownloadDisplay",
+                                       [](ContentDownloadDisplay& d, const nlohmann::json& j) {
+                                           engine::fields::Read(j, "view", d.viewPath);
+                                           engine::fields::Read(j, "text", d.textPath);
+                                       });
 }
 
 }  // namespace ZemraGame

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/platform/Log.h"
+#include "src/content/ContentDownloadDisplay.h"
 #include "src/content/NumberText.h"
 
 namespace ZemraGame {
@@ -60,13 +61,22 @@ engine::Routine DownLoadMananager::UpdateContent() {
         if (size.Succeeded() && size.Result() > 0) {
             Log::Debug("Have Assets Need Update. TotalSize-->" +
                        NumberText::FileSize(static_cast<std::int64_t>(size.Result())));
-            auto download = content.DownloadDependenciesAsync(kSourceLabel);
-            co_await download.Wait();
-            if (download.Succeeded())
-                Log::Debug("Update Asset Success!!!!");
-            else
-                Log::Error("Update Asset Failure!!!!");
-            download.Release();
+            // With a progress display in the scenes the player sees the download come in; the
+            // display's checker logs its outcome.
+            ContentDownloadDisplay* display = ContentDownloadDisplay::Find();
+            if (display != nullptr && display->Download(kSourceLabel, size.Result())) {
+                std::weak_ptr<engine::Component> alive = display->weak_from_this();
+                while (!alive.expired() && display->IsAlive() && display->running())
+                    co_await engine::NextFrame();
+            } else {
+                auto download = content.DownloadDependenciesAsync(kSourceLabel);
+                co_await download.Wait();
+                if (download.Succeeded())
+                    Log::Debug("Update Asset Success!!!!");
+                else
+                    Log::Error("Update Asset Failure!!!!");
+                download.Release();
+            }
         } else if (size.Succeeded()) {
             Log::Debug("Not Assets Need Update.");
         } else {
