@@ -44,12 +44,15 @@ constexpr float kGrowDelay = 0.1f;    // the new next bubble starts growing
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kRocketEffectSeconds = 2.f;
 
-// Moves a shot from the launcher into the board container without a jump on screen.
+// Moves a shot from the launcher into the board container without a jump on screen: the
+// flight starts where the piece is, so it must still be on the launcher. The anchors change
+// the reference of the layout position, so the scene position is taken before and put back.
 void IntoBoard(Bubble& piece, engine::RectTransform* board) {
     engine::RectTransform& rect = piece.transform();
+    const Vector3 onScreen = rect.position();
     rect.anchorMin = {0.f, 1.f};
     rect.anchorMax = {0.f, 1.f};
-    rect.SetAnchoredPosition({96.f, 0.f});
+    rect.SetPosition(onScreen);
     if (board != nullptr) piece.gameObject()->SetParent(board->gameObject(), true);
 }
 
