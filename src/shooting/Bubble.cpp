@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "engine/time/Trace.h"
 #include "engine/tween/TweenFactory.h"
 #include "src/shooting/BlackHoleBoom.h"
 #include "src/shooting/BubbleBoom.h"
@@ -13,6 +14,7 @@
 #include "src/shooting/BubbleTrail.h"
 #include "src/shooting/MaterialBoom.h"
 #include "src/shooting/ShootingServices.h"
+#include "src/shooting/ShotTrace.h"
 #include "src/ui/ExtensionTool.h"
 
 namespace ZemraGame::Games {
@@ -174,9 +176,12 @@ Vector3 Bubble::ToBoard(Vector3 world) const {
 }
 
 engine::TweenHandle Bubble::FlyPath(std::vector<Vector3> points) {
-    return engine::DOLocalPath(transform(), std::move(points), bubbleMoveSpeed)
-        .SetSpeedBased()
-        .SetEase(engine::Ease::Linear);
+    TraceShotPosition(transform());  // where the flight starts
+    engine::TweenHandle flight = engine::DOLocalPath(transform(), std::move(points), bubbleMoveSpeed)
+                                     .SetSpeedBased()
+                                     .SetEase(engine::Ease::Linear);
+    if (engine::Trace::enabled()) flight.OnUpdate([this] { TraceShotPosition(transform()); });
+    return flight;
 }
 
 void Bubble::FinishShot(bool reached) {
@@ -204,6 +209,7 @@ void Bubble::OnShootCorrect() {
         isShoot = false;
         FinishShot(true);
     });
+    if (engine::Trace::enabled()) tween.OnUpdate([this] { TraceShotPosition(transform()); });
 }
 
 void Bubble::HoleShootEnd(Vector3 holePos, float angle) {

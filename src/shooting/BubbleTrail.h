@@ -1,5 +1,6 @@
 #pragma once
-// The coloured ribbon behind a flying shot, fading from 220/255 to nothing.
+// The coloured ribbon behind a flying shot, fading from 220/255 to nothing, and a short streak
+// that points back along the way the shot came.
 #include <memory>
 
 #include "engine/anim/TrailRenderer.h"
@@ -20,6 +21,9 @@ public:
     TemplatePaths paths;
 
     void Awake() override;
+    void OnEnable() override;
+    // Turns the streak against the direction of travel; hides it while the shot stands still.
+    void LateUpdate() override;
     // An ordinary shot: shows the trail in the kind's colour.
     void Show(std::shared_ptr<const engine::Sprite> s, BubbleBaseType type);
     // A tool shot: the tool's colour; the tool bubble shows the object itself.
@@ -27,6 +31,9 @@ public:
 
 private:
     void Paint(std::shared_ptr<const engine::Sprite> s, engine::Color c);
+
+    engine::Vector3 lastPosition_{};
+    bool hasLastPosition_ = false;
 };
 
 }  // namespace ZemraGame::Games

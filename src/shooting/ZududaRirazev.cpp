@@ -21,6 +21,7 @@
 #include "src/shooting/IToolBar.h"
 #include "src/shooting/ShootToolBubble.h"
 #include "src/shooting/ShootingServices.h"
+#include "src/shooting/ShotTrace.h"
 #include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
@@ -178,8 +179,15 @@ void ZududaRirazev::OnBubbleShoot(const ShootInfo& info) {
         hud->HideInfoTips();
     }
     const ShootType type = ui->shoootType;
-    engine::Trace::Event(
-        "shot", {{"type", static_cast<int>(type)}, {"row", info.targetRow}, {"column", info.targetColumn}});
+    nlohmann::json fields = {
+        {"type", static_cast<int>(type)}, {"row", info.targetRow}, {"column", info.targetColumn}};
+    if (engine::Trace::enabled()) {
+        // The aim as the player saw it: the guide runs from the launcher through the contacts.
+        fields["from"] = ScreenPoint(ui->GetBubbleSetPos(true));
+        fields["path"] = ScreenPoints(info.psoInfo);
+        fields["target"] = ScreenPoint(info.targetPosWorld);
+    }
+    engine::Trace::Event("shot", fields);
     rocketPops_ = 0;
     std::weak_ptr<char> alive = alive_;
     auto onFinish = [this, alive](bool isFinish) {
