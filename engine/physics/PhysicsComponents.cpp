@@ -35,10 +35,13 @@ void RegisterPhysicsComponents() {
         static constexpr std::array<const char*, 3> kTypes = {"Dynamic", "Kinematic", "Static"};
         auto type = b.bodyType();
         float gravity = b.gravityScale();
+        float mass = b.mass();
         fields::ReadEnum(j, "bodyType", kTypes, type);
         fields::Read(j, "gravityScale", gravity);
+        fields::Read(j, "mass", mass);
         b.SetBodyType(type);
         b.SetGravityScale(gravity);
+        if (mass > 0.f) b.SetMass(mass);
     });
 }
 

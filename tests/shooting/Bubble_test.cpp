@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "shooting/ShootingFixture.h"
 #include "src/shooting/BlackHole.h"
@@ -274,6 +276,25 @@ TEST_F(BubbleTest, PopEffectEmptiesItsPictureAtTheEndAndShowsItAgainWhenReused) 
     EXPECT_EQ(again->img_Booms->sprite, picture);
     EXPECT_TRUE(again->img_Booms->enabled());
     EXPECT_EQ(again->transform().localRotationZ, 30.f);
+}
+
+TEST_F(BubbleTest, EndOfLevelLaunchRisesAFifthOfTheScreenBeforeItPops) {
+    // The game's world unit is 100 canvas units; the launch's push and gravity are fixed, so the
+    // piece's mass decides whether a left-over shot rises or only hops beside the launcher.
+    constexpr float kCanvasPerWorld = 100.f;
+    for (int seed : {1, 2, 3, 4, 5}) {
+        engine::Random::Seed(seed);
+        Bubble* b = factory().GetShootBubble(T::Red, &falling->transform());
+        b->transform().SetPosition({0.f, 0.f, 0.f});
+        auto life = b->weak_from_this();
+        b->EndGameFallBall();
+        float peak = 0.f;
+        while (!Returned(life) && engine::Time::frameCount() < 100000) {
+            peak = std::max(peak, b->transform().position().y);
+            Frames(1);
+        }
+        EXPECT_GT(peak * kCanvasPerWorld, 1920.f / 5.f) << "seed " << seed;
+    }
 }
 
 TEST_F(BubbleTest, EndOfLevelFallPopsWithItsOwnColourAfterAFlight) {
