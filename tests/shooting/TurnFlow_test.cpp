@@ -139,9 +139,18 @@ TEST_F(TurnFlowTest, LooseBubblesFallForAHundredEachAndTheTurnEndsLaterAndIsTrac
 
     std::ifstream in(file);
     std::vector<nlohmann::json> events;
-    for (std::string line; std::getline(in, line);)
-        events.push_back(nlohmann::json::parse(line));
+    int flightFrames = 0;  // the flying shot's positions come between the shot and its pop
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event["event"] != "shot_pos") {
+            events.push_back(std::move(event));
+            continue;
+        }
+        ++flightFrames;
+        EXPECT_EQ(events.size(), 2u) << line;
+    }
     std::filesystem::remove(file);
+    EXPECT_GT(flightFrames, 1);
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0]["event"], "level_start");
     EXPECT_EQ(events[0]["level"], 4);
