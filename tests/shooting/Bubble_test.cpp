@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TrailGraphic.h"
 #include "shooting/ShootingFixture.h"
 #include "src/shooting/BlackHole.h"
 #include "src/shooting/Bubble.h"
@@ -14,6 +18,7 @@
 #include "src/shooting/BubbleLock.h"
 #include "src/shooting/BubbleTrail.h"
 #include "src/shooting/MaterialBoom.h"
+#include "src/shooting/ShootToolBubble.h"
 
 using namespace shootingtest;
 using T = ZemraGame::Games::BubbleBaseType;
@@ -217,6 +222,53 @@ TEST_F(BubbleTest, TrailTakesTheKindColourFadingFrom220To0) {
     EXPECT_EQ(b->bubbleTrail->img_Trail->sprite->name, "Bubble_5");
     b->HideBubbleTrail();
     EXPECT_FALSE(b->bubbleTrail->gameObject()->activeSelf());
+}
+
+TEST_F(BubbleTest, TrailPointsBackAlongTheWayTheShotFliesForEveryKindOfShot) {
+    // Up-right to a wall, then up-left: the streak and the ribbon lie behind the piece on each leg.
+    auto ordinary = [this] { return factory().GetShootBubble(T::Blue, &boardObj->transform()); };
+    auto tool = [this](ShootType type) {
+        return [this, type]() -> Bubble* {
+            auto* t = factory().GetToolBubble<ShootToolBubble>(type, &boardObj->transform());
+            t->InitTool();
+            return t;
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<Bubble*()>>> kinds = {
+        {"ordinary", ordinary},
+        {"bomb", tool(ShootType::Bomb)},
+        {"thunder", tool(ShootType::Thunder)},
+        {"rainbow", tool(ShootType::RainBow)},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        Bubble* b = make();
+        ASSERT_NE(b, nullptr);
+        b->transform().SetLocalPosition({0.f, 0.f, 0.f});
+        if (dynamic_cast<ShootToolBubble*>(b) == nullptr) b->ShowBubbleTrail();
+        ShootInfo info;
+        info.SetShootInfo({{600.f, 600.f, 0.f}, {0.f, 1200.f, 0.f}}, {0.f, 1200.f, 0.f}, 1, 1);
+        b->Shoot(info);
+        ASSERT_NE(b->bubbleTrail, nullptr);
+        auto behind = [&] {
+            const engine::Vector3 at = b->transform().position();
+            const engine::Vector3 streak = b->bubbleTrail->img_Trail->transform().position() - at;
+            return engine::Vector2{streak.x, streak.y}.Normalized();
+        };
+        Frames(5);  // on the first leg, going up and right
+        EXPECT_TRUE(b->bubbleTrail->img_Trail->gameObject()->activeInHierarchy());
+        engine::Vector2 away = behind();
+        EXPECT_NEAR(away.x, -0.7071f, 0.02f);
+        EXPECT_NEAR(away.y, -0.7071f, 0.02f);
+        ASSERT_GE(b->bubbleTrail->trail->points().size(), 2u);
+        EXPECT_NE(b->bubbleTrail->gameObject()->GetComponent<engine::TrailGraphic>(), nullptr)
+            << "the ribbon is drawn";
+        Frames(14);  // past the wall, going up and left
+        away = behind();
+        EXPECT_NEAR(away.x, 0.7071f, 0.02f);
+        EXPECT_NEAR(away.y, -0.7071f, 0.02f);
+        b->InPool(0.f);
+    }
 }
 
 TEST_F(BubbleTest, HighlightIsNeverShownOnADiamond) {
