@@ -285,5 +285,36 @@ TEST_F(GameplayTest, BlackHoleAndSnipeDestroyTheShot) {
     }
 }
 
+// The same pieces let a shot by whose flight keeps clear of them: a shot to the far right of the
+// board passes a black hole or a snipe in the upper middle and lands.
+TEST_F(GameplayTest, BlackHoleAndSnipeLetAShotThatFliesWidePass) {
+    StartLevel(1);
+    for (const int special : {9, 10}) {
+        SCOPED_TRACE(special == 9 ? "black hole" : "snipe hunting red");
+        // Blues hold the special piece at (1, 4); greens hang down column 9; a red keeps the
+        // launcher red.
+        auto cells = Row(0, {R, 0, 0, B, B, B, B, 0, 0, G, 0});
+        cells.push_back({1, 4, special});
+        for (int row = 1; row <= 8; ++row)
+            cells.push_back({row, 9, G});
+        BubbleLevelCFG cfg = Level(cells, 10, {R, R, R});
+        if (special == 10)
+            cfg.bubbleData[static_cast<size_t>(BubbleUtils::GetBubbleStartIndex(1, 4)) + 1] = 107;
+        OpenLevel(cfg, 31);
+        const int bubbles = game()->level.GetBubbleCount(true);
+        const size_t before = Events("turn_end").size();
+
+        Play(ShotAt(AtCell(8, 9)));
+        const auto shots = Events("shot");
+        ASSERT_FALSE(shots.empty());
+        const int row = shots.back()["row"], column = shots.back()["column"];
+        auto* landed = game()->level.GetTileBubble(row, column);
+        ASSERT_NE(landed, nullptr) << "the shot was caught far from its way" << DumpTrace();
+        EXPECT_EQ(landed->bubbleBaseType1, ZemraGame::Games::BubbleBaseType::Red);
+        ASSERT_EQ(Events("turn_end").size(), before + 1);
+        EXPECT_EQ(Events("turn_end").back()["bubblesLeft"], bubbles + 1);
+    }
+}
+
 }  // namespace
 }  // namespace gameplaytest
