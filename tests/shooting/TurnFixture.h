@@ -1,9 +1,18 @@
 #pragma once
-// A real level controller with its turn controller on a bare aiming controller, pieces from the
-// shipped templates, and a display and tools bar that record what they are told.
+// A real level controller with its turn controller, on the shipped game screen's launcher,
+// board container and walls (the aiming controller and its transform tree as the template builds
+// them), pieces from the shipped templates, and a display and tools bar that record what they
+// are told.
+#include <fstream>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/PrefabBuilder.h"
 
 #include "shooting/ShootingFixture.h"
 #include "src/board/BaseBubble.h"
@@ -67,25 +76,58 @@ struct Layout {
     }
 };
 
+// The game screen's "Main" tree from its shipped template, with the components of the screens
+// layer (tools bar, heads-up display, press effects) left out: the fixture's fakes stand in.
+inline nlohmann::json ShippedScreenMain() {
+    std::ifstream in(std::string(ZR_ASSETS_DIR) + "/prefabs/windows/RedaruRevodidUvevad.json");
+    nlohmann::json window = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json main;
+    for (const auto& child : window["children"])
+        if (child.value("name", "") == "Main") main = child;
+    auto strip = [](auto& self, nlohmann::json& node) -> void {
+        if (node.contains("components")) {
+            nlohmann::json kept = nlohmann::json::array();
+            for (const auto& c : node["components"])
+                if (engine::ComponentRegistry::Instance().Has(c.value("type", ""))) kept.push_back(c);
+            node["components"] = kept;
+        }
+        if (node.contains("children"))
+            for (auto& child : node["children"])
+                self(self, child);
+    };
+    strip(strip, main);
+    return main;
+}
+
 class TurnFixture : public ShootingFixture {
 protected:
     void SetUp() override {
         ShootingFixture::SetUp();
-        aim = engine::GameObject::Create("Aim")->AddComponent<ZozeroDederizOzavizizazAV>();
+        // The canvas: 1080 x 1920 with its origin at the bottom-left, as the game lays it out.
+        auto* canvas = engine::GameObject::Create("Canvas");
+        canvas->transform().sizeDelta = {1080.f, 1920.f};
+        canvas->transform().pivot = {0.f, 0.f};
+        const nlohmann::json main = ShippedScreenMain();
+        ASSERT_FALSE(main.is_null()) << "the game screen template has no Main";
+        screen = engine::PrefabBuilder::Build(main, canvas);
+        ASSERT_NE(screen, nullptr);
+        screen->SetActive(true);  // the template keeps it hidden until the screen opens
+        aim = screen->Find("Shooter")->GetComponent<ZozeroDederizOzavizizazAV>();
+        ASSERT_NE(aim, nullptr);
+        board = &screen->Find("BoardView/rect_BubbleContainer/bubbleParents")->transform();
+        ASSERT_EQ(aim->rect_Bubbles, board);
+        ASSERT_NE(aim->trans_ShootParents, nullptr);
+        ASSERT_FALSE(aim->currentToNextPos.empty());
+        // The board's cells are found through the container's locator, as the game screen sets it.
+        BubbleUtils::SetLocatation(screen->Find("BoardView/rect_BubbleContainer/Locator0"));
         aim->toolController = &tools;
         aim->uiGroup = &hud;
-        aim->rect_Bubbles = &boardObj->transform();
-        aim->trans_ShootParents = &launcher->transform();
-        // The launcher's two places below the board.
-        for (engine::Vector3 at :
-             {engine::Vector3{540.f, -1600.f, 0.f}, engine::Vector3{380.f, -1660.f, 0.f}}) {
-            auto* anchor = engine::GameObject::Create("Anchor", launcher);
-            anchor->transform().SetPosition(at);
-            aim->currentToNextPos.push_back(&anchor->transform());
-        }
         bg.Init(
-            &boardObj->transform(), &effects->transform(), &falling->transform(), &fireworks->transform(),
-            &hud, aim, [this] { ++turnsEnded; }, nullptr,
+            board, &effects->transform(), &falling->transform(), &fireworks->transform(), &hud, aim,
+            [this] { ++turnsEnded; },
+            [this](engine::Vector2 world) {
+                return board->InverseTransformPoint({world.x, world.y, 0.f}).xy();
+            },
             [this](T type) { return game.sprites.GetSprite(type); }, [this] { ++gameOvers; });
         bg.playerData = &player;
         player.nowPlayLevel = 3;
@@ -93,6 +135,7 @@ protected:
     void TearDown() override {
         bg.shooter.reset();
         bg.factory.reset();
+        BubbleUtils::SetLocatation(nullptr);
         ShootingFixture::TearDown();
     }
 
@@ -119,7 +162,7 @@ protected:
     }
     // Arms a tool as the launcher would: the piece on the launcher, the shot kind set.
     ShootToolBubble* ArmTool(ShootType type) {
-        auto* tool = bg.GetToolBubble<ShootToolBubble>(type, &launcher->transform());
+        auto* tool = bg.GetToolBubble<ShootToolBubble>(type, aim->trans_ShootParents);
         tool->InitTool();
         aim->nowToolBubble = tool;
         aim->shoootType = type;
@@ -138,6 +181,8 @@ protected:
 
     TurnHud hud;
     TurnToolBar tools;
+    engine::GameObject* screen = nullptr;
+    engine::RectTransform* board = nullptr;  // the board container
     ZozeroDederizOzavizizazAV* aim = nullptr;
     ZemraGame::PlayerDataAsset player;
     BubbleGame bg;

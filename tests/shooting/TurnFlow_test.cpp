@@ -116,6 +116,41 @@ TEST_F(TurnFlowTest, GroupOfThreePopsRingByRingAndScoresThirty) {
     EXPECT_EQ(turn().ShotsLeft(), 19);
 }
 
+// The shipped launcher sits far below the board's top-left corner: a shot must leave from it and
+// fly its path at 3100 units a second, whatever the kind.
+TEST_F(TurnFlowTest, EveryKindOfShotLeavesFromTheLauncherAlongItsPath) {
+    for (ShootType type :
+         {ShootType::Normal, ShootType::Bomb, ShootType::Thunder, ShootType::RainBow, ShootType::Rocket}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Layout layout(3, 20, {1, 1, 1});
+        layout.Set(0, 0, T::Red).Set(0, 10, T::Blue);
+        bg.LevelStart(layout.cfg, 4);
+        bg.isCanShoot = bg.isCanClickTool = true;
+        if (type != ShootType::Normal) aim->InitShootType(type, nullptr);
+        Frames(15);  // the tool grows onto the launcher
+        Bubble* piece = type == ShootType::Normal ? aim->currentBubble : aim->nowToolBubble;
+        ASSERT_NE(piece, nullptr);
+        const engine::Vector3 launcher = aim->currentToNextPos[0]->position();
+        ASSERT_LT((piece->transform().position() - launcher).Magnitude(), 0.5f);
+
+        // Up into cell (2, 5), or for a rocket through it to the ceiling.
+        ShootInfo info = InfoFor(2, 5);
+        const engine::Vector3 target = info.targetPosWorld;
+        if (type == ShootType::Rocket) info.SetShootInfo({launcher, target}, target, -1, -1);
+        turn().OnBubbleShoot(info);
+        EXPECT_EQ(piece->gameObject()->parent(), board->gameObject()) << "into the board container";
+        EXPECT_LT((piece->transform().position() - launcher).Magnitude(), 0.5f) << "no jump on release";
+
+        Frames(4);
+        const engine::Vector3 at = piece->transform().position();
+        const engine::Vector3 way = (target - launcher).Normalized();
+        const engine::Vector3 flown = at - launcher;
+        EXPECT_NEAR(flown.Magnitude(), 4 * 3100.f / 60.f, 3100.f / 60.f);
+        EXPECT_NEAR(flown.x * way.y - flown.y * way.x, 0.f, 1.f) << "off the path";
+        FramesUntil([&] { return bg.IsCanShoot(); }, 300);
+    }
+}
+
 TEST_F(TurnFlowTest, LooseBubblesFallForAHundredEachAndTheTurnEndsLaterAndIsTraced) {
     const auto file = std::filesystem::temp_directory_path() / "turn_flow_trace.jsonl";
     ASSERT_TRUE(engine::Trace::Open(file));
