@@ -54,6 +54,7 @@ RedaruRevodidUvevad::RedaruRevodidUvevad(const RedaruRevodidUvevad& other)
       nowCFG(other.nowCFG),
       bubbleRow(other.bubbleRow),
       bubbleColumn(other.bubbleColumn),
+      bannerSpace(other.bannerSpace),
       paths(other.paths) {}
 
 void RedaruRevodidUvevad::Awake() {
@@ -66,6 +67,22 @@ void RedaruRevodidUvevad::Awake() {
     worldLocatedTrasn[0] = RectAt(paths, *this, "worldLocatedTrasn[0]");
     worldLocatedTrasn[1] = RectAt(paths, *this, "worldLocatedTrasn[1]");
     uiGroup = paths.Get<ZozeveZororadUDIrezu>(*this, "uiGroup");
+}
+
+void RedaruRevodidUvevad::Update() {
+    KeepBannerSpace();
+}
+
+void RedaruRevodidUvevad::KeepBannerSpace() {
+    GameManager* gm = GameManager::Instance();
+    const SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
+    const float wanted = IsOpen() && sdk != nullptr && sdk->IsBannerOnScreen() ? bannerSpace : 0.f;
+    if (wanted == keptBannerSpace_ || _mainObj == nullptr) return;
+    keptBannerSpace_ = wanted;
+    // Everything kept to the bottom (launcher, tools, shots left) rises with the panel's edge;
+    // the board hangs from the top and stays where it is.
+    engine::RectTransform& panel = _mainObj->transform();
+    panel.SetOffsetMin({panel.offsetMin().x, wanted});
 }
 
 void RedaruRevodidUvevad::OnDestroy() {

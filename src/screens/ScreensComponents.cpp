@@ -78,6 +78,7 @@ void RegisterScreensComponents() {
         ReadPathList(w.paths, j, "worldLocatedTrasn");
         engine::fields::Read(j, "bubbleRow", w.bubbleRow);
         engine::fields::Read(j, "bubbleColumn", w.bubbleColumn);
+        engine::fields::Read(j, "bannerSpace", w.bannerSpace);
     });
 }
 
