@@ -67,6 +67,12 @@ void RedaruRevodidUvevad::Awake() {
     worldLocatedTrasn[0] = RectAt(paths, *this, "worldLocatedTrasn[0]");
     worldLocatedTrasn[1] = RectAt(paths, *this, "worldLocatedTrasn[1]");
     uiGroup = paths.Get<ZozeveZororadUDIrezu>(*this, "uiGroup");
+    bannerRaised.clear();
+    for (size_t i = 0;; ++i) {
+        engine::RectTransform* r = RectAt(paths, *this, "bannerRaised[" + std::to_string(i) + "]");
+        if (r == nullptr) break;
+        bannerRaised.push_back(r);
+    }
 }
 
 void RedaruRevodidUvevad::Update() {
@@ -77,12 +83,15 @@ void RedaruRevodidUvevad::KeepBannerSpace() {
     GameManager* gm = GameManager::Instance();
     const SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
     const float wanted = IsOpen() && sdk != nullptr && sdk->IsBannerOnScreen() ? bannerSpace : 0.f;
-    if (wanted == keptBannerSpace_ || _mainObj == nullptr) return;
+    if (wanted == keptBannerSpace_) return;
+    // Each group moves whole, so what it holds (the launcher's bubbles included) keeps its place
+    // in it; the board hangs from the top and stays where it is.
+    const float lift = wanted - keptBannerSpace_;
     keptBannerSpace_ = wanted;
-    // Everything kept to the bottom (launcher, tools, shots left) rises with the panel's edge;
-    // the board hangs from the top and stays where it is.
-    engine::RectTransform& panel = _mainObj->transform();
-    panel.SetOffsetMin({panel.offsetMin().x, wanted});
+    for (engine::RectTransform* r : bannerRaised) {
+        const engine::Vector2 at = r->anchoredPosition();
+        r->SetAnchoredPosition({at.x, at.y + lift});
+    }
 }
 
 void RedaruRevodidUvevad::OnDestroy() {

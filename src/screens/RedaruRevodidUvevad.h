@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -51,6 +52,9 @@ public:
     // Design units kept free along the bottom edge while the advert banner shows, so that the
     // launcher and the tools bar stay above it: a 50 dp banner on a 360 dp wide phone.
     float bannerSpace = 150.f;
+    // The groups kept to the bottom edge ("bannerRaised[i]" in the template), lifted whole by
+    // the banner's room while it shows.
+    std::vector<engine::RectTransform*> bannerRaised;
 
     // Child paths of the fields above ("worldLocatedTrasn[0]" …), resolved on wake.
     Games::TemplatePaths paths;
@@ -93,7 +97,7 @@ private:
     void FireWork(int count);
     void OpenWinWindow();
     float ScrollTarget();
-    // Raises the panel's bottom edge above the banner while it shows, and lowers it after.
+    // Lifts the bottom groups above the banner while it shows, and lowers them after.
     void KeepBannerSpace();
 
     engine::TweenHandle scroll_, counter_;

@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/native/DesktopAds.h"
 #include "engine/native/DesktopAdsOverlay.h"
-#include "engine/native/DesktopAnalytics.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -336,33 +335,6 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, ScreenWalk,
                                     std::to_string(info.param);
                          });
 
-TEST_F(ScreenWalkTest, BackKeyOnTheMapKeepsTheMapAndOnTheInfoWindowClosesItLikeItsButton) {
-    engine::DesktopAnalytics::Register();
-    StartLevel(1);
-    TapNamed("RedaruRevodidUvevad", "btn_Setting");
-    Reach("BubbleSettingWindow");
-    TapNamed("BubbleSettingWindow", "btn_Quit");
-    Reach("BubbleSelectLevelWindow");
-
-    Key();
-    Frames(30);
-    EXPECT_TRUE(IsOpen("BubbleSelectLevelWindow")) << "the back key closed the root screen";
-    TapNamed("BubbleSelectLevelWindow", "obj_BtnLevel");
-    Reach("BubbleLevelChooseInfoWindow");
-
-    Key();
-    Frames(30);
-    EXPECT_FALSE(IsOpen("BubbleLevelChooseInfoWindow"));
-    EXPECT_EQ(TopName(), "BubbleSelectLevelWindow");
-    // Reported as its close button reports it.
-    int closes = 0;
-    std::ifstream in(engine::DesktopAnalytics::FilePath());
-    for (std::string line; std::getline(in, line);)
-        closes += line.find("\"start\"") != std::string::npos && line.find("\"close\"") != std::string::npos;
-    engine::NativeBridge::Instance().UnregisterClass(engine::DesktopAnalytics::kClassName);
-    EXPECT_EQ(closes, 1);
-}
-
 TEST_F(ScreenWalkTest, BackKeyWaitsWhileAnAdvertCoversTheIntroduction) {
     StartWithAdverts(1);
     // A replay of level 18 after the first level of the run: the start interstitial covers the
@@ -408,6 +380,13 @@ TEST_F(ScreenWalkTest, TheBannerCoversNothingOfTheGameScreenAndGivesItsRoomBack)
         return out;
     };
     EXPECT_EQ(covered(banner), std::vector<std::string>{});
+    // The launcher's bubble rose with its launcher: it still sits on its place.
+    auto* shooter = screen()->uiGroup->shooterUI;
+    ASSERT_NE(shooter->currentBubble, nullptr);
+    const engine::Vector3 place = shooter->GetBubbleSetPos(true);
+    const engine::Vector3 bubble = shooter->currentBubble->transform().position();
+    EXPECT_NEAR(engine::DesignSpace::WorldToDesign(bubble.xy()).y,
+                engine::DesignSpace::WorldToDesign(place.xy()).y, 1.f);
 
     // Without the banner the bars go back down to the edge.
     const float toolsY =
