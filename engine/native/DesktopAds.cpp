@@ -13,9 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int kBannerSortingOrder = 29000;
-// A slim strip along the bottom edge that lets taps through: the game's layout has no room set
-// aside for a banner, and the tools bar sits right above the edge.
-constexpr float kBannerHeight = 56.f;
 
 }  // namespace
 
@@ -123,7 +120,7 @@ void DesktopAds::ShowBanner() {
     rect.SetAnchoredPosition({0.f, 0.f});
     auto* stripImage = strip->AddComponent<Image>();
     stripImage->color = Color{0.95f, 0.78f, 0.2f, 0.9f};
-    stripImage->raycastTarget = false;
+    stripImage->raycastTarget = true;
     GameObject* labelObj = GameObject::Create("txt_Banner", strip);
     RectTransform& labelRect = labelObj->transform();
     labelRect.anchorMin = {0.f, 0.f};

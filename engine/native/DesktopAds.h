@@ -29,6 +29,9 @@ public:
     static constexpr const char* kCallbackMethod = "Callback";
     static constexpr float kRewardSeconds = 5.f;        // game seconds of a rewarded video
     static constexpr float kInterstitialSeconds = 3.f;  // game seconds of an interstitial
+    // Height of the banner strip in design units along the bottom edge: a 50 dp banner on a
+    // 360 dp wide phone, 1080 units across. It takes the taps that land on it, as a real one does.
+    static constexpr float kBannerHeight = 150.f;
 
     enum class Mode { Fill, Empty, Interrupt, Error };
     // "fill", "empty", "interrupt", "error"; nothing for any other word.

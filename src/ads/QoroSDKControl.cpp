@@ -25,6 +25,13 @@ QoroSDK::AdsManager::Slot Logs(const char* line) {
     return [line] { engine::Log::Debug(line); };
 }
 
+QoroSDK::AdsManager::Slot Then(QoroSDK::AdsManager::Slot first, std::function<void()> next) {
+    return [first = std::move(first), next = std::move(next)] {
+        first();
+        next();
+    };
+}
+
 }  // namespace
 
 QoroSDKControl::QoroSDKControl(TaskReport report, Clock clock)
@@ -56,16 +63,17 @@ void QoroSDKControl::Subscribe(QoroSDK::AdsManager& ads) {
     ads.onInitAdsSucceed = Logs("广告初始化完成");
     ads.onInitAdsFailed = Logs("广告初始化失败");
     ads.onInterstitialLoaded = Logs("插屏广告加载成功");
-    ads.onInterstitialLoadedFailed = Logs("插屏广告加载失败");
-    ads.onInterstitialOpen = Logs("插屏广告打开");
-    ads.onInterstitialClose = Logs("插屏广告关闭");
+    ads.onInterstitialLoadedFailed =
+        Then(Logs("插屏广告加载失败"), [this] { isInterstitialShowing = false; });
+    ads.onInterstitialOpen = Then(Logs("插屏广告打开"), [this] { isInterstitialShowing = true; });
+    ads.onInterstitialClose = Then(Logs("插屏广告关闭"), [this] { isInterstitialShowing = false; });
     ads.onInterstitialClick = Logs("插屏广告点击");
     ads.onRewardLoadFialed = Logs("激励视频加载失败");
     ads.onRewardLoaded = Logs("激励加载成功");
     ads.onRewardOpen = Logs("激励打开");
     ads.onRewardClick = Logs("激励点击");
-    ads.onBannerLoadedFailed = Logs("Banner加载失败");
-    ads.onBannerImpression = Logs("banner展示成功");
+    ads.onBannerLoadedFailed = Then(Logs("Banner加载失败"), [this] { isBannerShowing = false; });
+    ads.onBannerImpression = Then(Logs("banner展示成功"), [this] { isBannerShowing = true; });
     ads.onBannerClick = Logs("Banner点击");
     ads.onRewardComplete = [this] { OnRewardComplete(); };
     ads.onRewardPlayError = [this] { OnRewardPlayError(); };
@@ -114,6 +122,8 @@ void QoroSDKControl::ShowInterstitiaAd(AdCallback callback, const std::string& f
     QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance;
     if (ads != nullptr && ads->IsAvailableInterstitial()) {
         lastSeeInterstatialAdTime = now;
+        // Covered from now on: the native open notice comes a little later.
+        isInterstitialShowing = true;
         Call(onInterstitalADReward, true);
         Task("full", "show");
         ads->ShowInterstitial("");

@@ -31,6 +31,10 @@ public:
     AdCallback onRewardADReward;
     int64_t lastSeeRewardAdTime = 0;
     bool isRewarding = false;
+    // An interstitial covers the game: from its start to its close (or a failure to show).
+    bool isInterstitialShowing = false;
+    // The native side reported the banner on screen, and no failure or hide since.
+    bool isBannerShowing = false;
 
     // Without a clock, the game's UTC seconds.
     explicit QoroSDKControl(TaskReport report, Clock clock = {});

@@ -60,6 +60,10 @@ public:
                                  const std::string& action, bool status, const AnalyticsArgs& args = nullptr);
 
     bool bannerShown() const { return bannerShown_; }
+    // The banner was asked for and the native side reports it on screen.
+    bool IsBannerOnScreen() const;
+    // An interstitial or a rewarded video covers the game now.
+    bool IsAdvertOnScreen() const;
 
 private:
     void Report(const char* kind, const std::string& page, const std::string& container,

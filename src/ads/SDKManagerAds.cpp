@@ -53,7 +53,16 @@ void SDKManager::ShowBanner() {
 void SDKManager::HideBanner() {
     engine::Log::Debug("HideBaner");
     bannerShown_ = false;
+    if (qorosdk) qorosdk->isBannerShowing = false;
     if (QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance) ads->HideBanenr();
+}
+
+bool SDKManager::IsBannerOnScreen() const {
+    return bannerShown_ && qorosdk && qorosdk->isBannerShowing;
+}
+
+bool SDKManager::IsAdvertOnScreen() const {
+    return qorosdk && (qorosdk->isInterstitialShowing || qorosdk->isRewarding);
 }
 
 }  // namespace ZemraGame

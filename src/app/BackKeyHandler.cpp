@@ -8,6 +8,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
+#include "src/ads/SDKManager.h"
+#include "src/app/GameManager.h"
+#include "src/screens/BubbleSelectLevelWindow.h"
 #include "src/screens/RedaruRevodidUvevad.h"
 #include "src/ui/ActiveButtons.h"
 #include "src/ui/UIManager.h"
@@ -17,8 +20,17 @@ namespace ZemraGame {
 
 namespace {
 
-// Names the windows give their close buttons.
-constexpr std::array<std::string_view, 2> kCloseNames = {"btn_Close", "btn_CloseWindow"};
+// Names the windows give the button that leaves them (the level info window's spelling, the
+// not-ready window's cancel and the survey's three pages included), first match wins.
+constexpr std::array<std::string_view, 7> kCloseNames = {"btn_Close",    "btn_CloseWindow", "btn_Clsoe",
+                                                         "obj_Cancle",   "btn_NotNow",      "btn_MessageBack",
+                                                         "btn_ThankBack"};
+
+bool AdvertOnScreen() {
+    GameManager* gm = GameManager::Instance();
+    const SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
+    return sdk != nullptr && sdk->IsAdvertOnScreen();
+}
 
 }  // namespace
 
@@ -31,9 +43,14 @@ BackKeyHandler::~BackKeyHandler() {
 }
 
 bool BackKeyHandler::OnBack() {
+    // An advert in front owns the key; the windows behind it are out of the player's sight.
+    if (AdvertOnScreen()) return true;
     UIManager* ui = UIManager::Instance();
     WindowBase* top = ui != nullptr ? ui->TopOpenWindow() : nullptr;
     if (top == nullptr) return false;
+    // The map is the root screen: nothing lies behind it, and leaving the game is the window's
+    // own close (on a device the system's back).
+    if (dynamic_cast<BubbleSelectLevelWindow*>(top) != nullptr) return false;
     if (auto* screen = dynamic_cast<RedaruRevodidUvevad*>(top)) {
         screen->OnClickSetting();
         return true;

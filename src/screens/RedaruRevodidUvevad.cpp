@@ -54,6 +54,7 @@ RedaruRevodidUvevad::RedaruRevodidUvevad(const RedaruRevodidUvevad& other)
       nowCFG(other.nowCFG),
       bubbleRow(other.bubbleRow),
       bubbleColumn(other.bubbleColumn),
+      bannerSpace(other.bannerSpace),
       paths(other.paths) {}
 
 void RedaruRevodidUvevad::Awake() {
@@ -66,6 +67,31 @@ void RedaruRevodidUvevad::Awake() {
     worldLocatedTrasn[0] = RectAt(paths, *this, "worldLocatedTrasn[0]");
     worldLocatedTrasn[1] = RectAt(paths, *this, "worldLocatedTrasn[1]");
     uiGroup = paths.Get<ZozeveZororadUDIrezu>(*this, "uiGroup");
+    bannerRaised.clear();
+    for (size_t i = 0;; ++i) {
+        engine::RectTransform* r = RectAt(paths, *this, "bannerRaised[" + std::to_string(i) + "]");
+        if (r == nullptr) break;
+        bannerRaised.push_back(r);
+    }
+}
+
+void RedaruRevodidUvevad::Update() {
+    KeepBannerSpace();
+}
+
+void RedaruRevodidUvevad::KeepBannerSpace() {
+    GameManager* gm = GameManager::Instance();
+    const SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
+    const float wanted = IsOpen() && sdk != nullptr && sdk->IsBannerOnScreen() ? bannerSpace : 0.f;
+    if (wanted == keptBannerSpace_) return;
+    // Each group moves whole, so what it holds (the launcher's bubbles included) keeps its place
+    // in it; the board hangs from the top and stays where it is.
+    const float lift = wanted - keptBannerSpace_;
+    keptBannerSpace_ = wanted;
+    for (engine::RectTransform* r : bannerRaised) {
+        const engine::Vector2 at = r->anchoredPosition();
+        r->SetAnchoredPosition({at.x, at.y + lift});
+    }
 }
 
 void RedaruRevodidUvevad::OnDestroy() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -48,6 +49,12 @@ public:
     int32_t nowRealID = 0;
     Games::BubbleLevelCFG nowCFG;
     int32_t bubbleRow = 0, bubbleColumn = 0;
+    // Design units kept free along the bottom edge while the advert banner shows, so that the
+    // launcher and the tools bar stay above it: a 50 dp banner on a 360 dp wide phone.
+    float bannerSpace = 150.f;
+    // The groups kept to the bottom edge ("bannerRaised[i]" in the template), lifted whole by
+    // the banner's room while it shows.
+    std::vector<engine::RectTransform*> bannerRaised;
 
     // Child paths of the fields above ("worldLocatedTrasn[0]" …), resolved on wake.
     Games::TemplatePaths paths;
@@ -55,6 +62,7 @@ public:
     RedaruRevodidUvevad() = default;
     RedaruRevodidUvevad(const RedaruRevodidUvevad& other);
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void AwakeWindow() override;
@@ -89,8 +97,11 @@ private:
     void FireWork(int count);
     void OpenWinWindow();
     float ScrollTarget();
+    // Lifts the bottom groups above the banner while it shows, and lowers them after.
+    void KeepBannerSpace();
 
     engine::TweenHandle scroll_, counter_;
+    float keptBannerSpace_ = 0.f;
     engine::Sequence fireworkSeq_, bonusSeq_;
 };
 

@@ -76,8 +76,10 @@ void RegisterScreensComponents() {
         ReadWindowFields(w, j);
         w.paths.Read(j);
         ReadPathList(w.paths, j, "worldLocatedTrasn");
+        ReadPathList(w.paths, j, "bannerRaised");
         engine::fields::Read(j, "bubbleRow", w.bubbleRow);
         engine::fields::Read(j, "bubbleColumn", w.bubbleColumn);
+        engine::fields::Read(j, "bannerSpace", w.bannerSpace);
     });
 }
 

@@ -168,6 +168,8 @@ private:
     void PlaceOnFallingLayer(Bubble* b) const;
     void ReturnToolBubble();
     // Keeps the level-1 / level-4 aim on the moving target; false while the guide holds the frame.
+    // Whether the object under the design point belongs to the tools bar.
+    bool IsOnToolsBar(engine::Vector2 design) const;
     bool UpdateMovingGuide(engine::RectTransform* target, void (ZozeroDederizOzavizizazAV::*end)());
     void StartGuideLoop(engine::RectTransform& target, engine::Vector3 a, engine::Vector3 b);
     engine::TweenHandle cancelTween_;

@@ -34,7 +34,9 @@ bool ZozeroDederizOzavizizazAV::UpdateGuides() {
     if (isL1NewGuide && canShoot)
         return UpdateMovingGuide(levelVTransTarget, &ZozeroDederizOzavizizazAV::EndL1FirstStage);
     if (isL3NewGuide) {
-        if (engine::EventSystem::Instance().pointer().pressedThisFrame()) {
+        const engine::PointerInput& pointer = engine::EventSystem::Instance().pointer();
+        // Tools are refused while the guide runs: a press on one neither swaps nor ends it.
+        if (pointer.pressedThisFrame() && !IsOnToolsBar(pointer.position())) {
             if (onClickChangeBal) onClickChangeBal();
             EndL3Guide();
         }
@@ -45,6 +47,14 @@ bool ZozeroDederizOzavizizazAV::UpdateGuides() {
         return UpdateMovingGuide(hand, &ZozeroDederizOzavizizazAV::EndL4Guide);
     }
     return true;
+}
+
+bool ZozeroDederizOzavizizazAV::IsOnToolsBar(engine::Vector2 design) const {
+    if (obj_UITools == nullptr) return false;
+    for (const engine::GameObject* o = engine::EventSystem::Instance().Raycast(design); o != nullptr;
+         o = o->parent())
+        if (o == obj_UITools) return true;
+    return false;
 }
 
 bool ZozeroDederizOzavizizazAV::UpdateMovingGuide(engine::RectTransform* target,

@@ -80,10 +80,11 @@ TEST_F(AnalyticsSessionTest, APlayedSessionReportsEveryStepInOrder) {
         "wait 3\n"
         // The in-game settings: sound off, then the close button continues the level.
         "tap 87 98\nwait 1\ntap 769 709\nwait 0.5\ntap 934 523\nwait 1\n"
-        // The rainbow from the tools bar, aimed under the bottom row left of the middle.
-        "tap 670 1820\nframes 20\ndown 443 1000\nframes 3\nup\nwait 3\n"
+        // The rainbow from the tools bar (above the advert banner), aimed under the bottom row left
+        // of the middle.
+        "tap 670 1670\nframes 20\ndown 443 850\nframes 3\nup\nwait 3\n"
         // The free bomb, straight up into the ceiling.
-        "tap 190 1820\nframes 20\ndown 540 700\nframes 3\nup\nwait 8\n"
+        "tap 190 1670\nframes 20\ndown 540 550\nframes 3\nup\nwait 8\n"
         // The win window's close button leaves for the level map.
         "tap 934 523\nwait 2\n"
         // The map's settings window: music off, closed.

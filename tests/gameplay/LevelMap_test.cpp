@@ -208,6 +208,59 @@ TEST_F(LevelMapTest, RecyclingKeepsSevenConsecutiveSectionsAroundTheScroll) {
     }
 }
 
+TEST_F(LevelMapTest, NoTwoStopsOverlapAnywhereAlongTheRoad) {
+    // A stop draws its button, its star box once reached and the marker when it is the player's;
+    // rectangles in design units.
+    const auto parts = [](const LevelItem& item) {
+        std::vector<engine::Rect> out;
+        for (const engine::GameObject* o : {item.gameObject(), item.obj_Stars, item.state_Now2}) {
+            if (!Shown(o)) continue;
+            const engine::RectTransform& t = o->transform();
+            const engine::Rect local = t.rect();
+            const engine::Vector2 a =
+                engine::DesignSpace::WorldToDesign(t.localToWorld().Apply({local.x, local.y, 0.f}).xy());
+            const engine::Vector2 b = engine::DesignSpace::WorldToDesign(
+                t.localToWorld().Apply({local.x + local.width, local.y + local.height, 0.f}).xy());
+            out.push_back({a.x, a.y, b.x - a.x, b.y - a.y});
+        }
+        return out;
+    };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const int levels =
+        static_cast<int>(gm()->GetCFG<ZemraGame::SmallGameCFGDataAsset>()->bubbleLevelnfo.size());
+    // The player's level at each place of a section, and at the end of the designed levels.
+    for (int now : {1, 2, 3, 4, 5, 6, levels}) {
+        SCOPED_TRACE("player at level " + std::to_string(now));
+        for (int level = 1; level < now; ++level)
+            results().GetBubbleLevel(level) = {level, 1000, 3};
+        BubbleSelectLevelWindow* m = OpenMap(now);
+        ASSERT_NE(m, nullptr);
+        m->scroll_Rect->movementType = engine::ScrollRect::MovementType::Unrestricted;
+        engine::RectTransform& content = Content(*m);
+        int clashes = 0;
+        // Over the whole road, a third of a section at a time, as the sections are re-assigned.
+        for (float y = 0.f; y > -720.f * static_cast<float>(levels / 6 + 2) && clashes < 5; y -= 240.f) {
+            content.SetAnchoredPosition({0.f, y});
+            Frames(1);
+            std::vector<const LevelItem*> items;
+            for (const LevelGroupRoad* road : m->level_Groups)
+                for (const LevelItem* item : road->levelItems)
+                    if (Shown(item->gameObject())) items.push_back(item);
+            for (size_t i = 0; i < items.size(); ++i)
+                for (size_t j = i + 1; j < items.size(); ++j)
+                    for (const engine::Rect& a : parts(*items[i]))
+                        for (const engine::Rect& b : parts(*items[j]))
+                            if (overlap(a, b)) {
+                                ++clashes;
+                                ADD_FAILURE() << "levels " << items[i]->levelID << " and "
+                                              << items[j]->levelID << " overlap at scroll " << y;
+                            }
+        }
+    }
+}
+
 TEST_F(LevelMapTest, ScrollingPastHalfTheRoadGrowsIt) {
     BubbleSelectLevelWindow* m = OpenMap(1);
     ASSERT_NE(m, nullptr);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/native/DesktopAds.h"
 #include "engine/render/PixelBuffer.h"
 #include "src/config/CFGMananger.h"
 
@@ -90,10 +91,11 @@ TEST(GameScreenshotTest, LevelInPlayShowsBoardLauncherAndGuide) {
     // Board: its top rows hold all three colours.
     EXPECT_GT(CountNear(*png, blue, 0, 200, 1080, 500), 2000);
     EXPECT_GT(CountNear(*png, yellow, 0, 200, 1080, 500), 2000);
-    // The launcher bubble about design (540, 330), y up.
-    EXPECT_GT(CountNear(*png, red, 490, 1540, 590, 1640), 800);
+    // The launcher bubble about design (540, 330), y up, raised by the advert banner's room.
+    const int banner = static_cast<int>(engine::DesktopAds::kBannerHeight);
+    EXPECT_GT(CountNear(*png, red, 490, 1540 - banner, 590, 1640 - banner), 800);
     // The guide: dots between the launcher and the board, where level 1 has no bubbles.
-    const int dots = CountNear(*png, red, 500, 800, 580, 1450);
+    const int dots = CountNear(*png, red, 500, 800, 580, 1450 - banner);
     EXPECT_GT(dots, 300) << "no guide drawn up the middle";
 }
 

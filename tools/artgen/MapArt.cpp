@@ -15,7 +15,11 @@ float MapArt::RoadX(float v) {
 }
 
 Vec2 MapArt::LevelAnchor(int i) {
-    const float v = (60.f + 120.f * static_cast<float>(i)) / 720.f;
+    // One stop on each bend and two on each crossing, 44 units either side of its middle: about
+    // the same distance apart along the road, and no two stacked on a bend where they would
+    // touch. The last one reaches into the next section.
+    constexpr float kHeights[6] = {104.f, 240.f, 376.f, 464.f, 600.f, 736.f};
+    const float v = kHeights[i] / 720.f;
     return {RoadX(v), v};
 }
 

@@ -14,7 +14,7 @@ public:
     static void Road(Canvas& c);
     static float RoadX(float v);
     // Where level i (0..5) of a section sits on the road, as width and height fractions from the
-    // bottom-left corner.
+    // bottom-left corner (the last one a little above 1: it stands in the next section's road).
     static Vec2 LevelAnchor(int i);
     static void LevelButton(Canvas& c, LevelButtonState state);
     // A pin that points down at the current level.

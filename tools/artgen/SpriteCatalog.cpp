@@ -279,12 +279,12 @@ void AddInterface(std::vector<SpriteEntry>& out) {
 }
 
 void AddMap(std::vector<SpriteEntry>& out) {
-    out.push_back({"Map_Road", 540, 360, "Level map",
-                   "road of one map section (LevelGroupRoad), stretched to the 1080 x 720 section",
-                   "level i (0-5) sits at x = 540 + 330 sin(i * 60 deg), y = 60 + 120 i design units from "
-                   "the section's "
-                   "bottom-left; tiles vertically",
-                   MapArt::Road});
+    out.push_back(
+        {"Map_Road", 540, 360, "Level map",
+         "road of one map section (LevelGroupRoad), stretched to the 1080 x 720 section",
+         "the road's middle is x = 540 + 330 sin(360 deg (y - 60) / 720); levels 0-5 sit on it at "
+         "y = 104, 240, 376, 464, 600, 736 design units from the section's bottom; tiles vertically",
+         MapArt::Road});
     out.push_back({"Map_LevelLocked", 144, 144, "Level map", "level button, not reached (state_Lock)", "",
                    [](Canvas& c) { MapArt::LevelButton(c, LevelButtonState::Locked); }});
     out.push_back({"Map_LevelCurrent", 144, 144, "Level map", "level button, the player's level (state_Now)",
