@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ DesktopAdsOverlay* DesktopAdsOverlay::Open(const std::string& caption, float sec
     // The cover takes every touch, as a real advert does.
     GameObject* cover = Child(root, "Cover", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     cover->AddComponent<Image>()->color = Color{0.08f, 0.09f, 0.14f, 0.96f};
+    cover->AddComponent<ScreenFill>();  // over the sides of a wide window too
     GameObject* frame = Child(root, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 80.f}, {860.f, 860.f});
     auto* picture = frame->AddComponent<Image>();
     picture->color = Color{0.22f, 0.45f, 0.78f, 1.f};

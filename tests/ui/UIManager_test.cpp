@@ -152,4 +152,23 @@ TEST_F(UIManagerTest, TallScreensStretchTheAdaptedRectangle) {
     }
 }
 
+// The screen height is the canvas height: a 540-pixel-wide phone of 9:20 has a 2400-high canvas.
+// A desktop window that changes shape adapts the rectangle again on the next frame.
+TEST_F(UIManagerTest, TheAdaptedRectangleFollowsTheCanvasHeightOfTheScreensShape) {
+    engine::Screen::SetSize(540, 1200);
+    auto* o = engine::GameObject::Create("Top");
+    o->SetActive(false);
+    o->transform().sizeDelta = {77, 88};
+    o->AddComponent<ZemraGame::SelfAdaptionHelper>()->value = 0.5f;
+    o->SetActive(true);
+    EXPECT_EQ(o->transform().sizeDelta, (engine::Vector2{0, 240}));
+    engine::Screen::SetSize(1280, 720);  // wider than 9:16: the canvas is 1920 high again
+    Frames(1);
+    EXPECT_EQ(o->transform().sizeDelta, (engine::Vector2{77, 88}));
+    engine::Screen::SetSize(1080, 2880);
+    Frames(1);
+    EXPECT_EQ(o->transform().sizeDelta, (engine::Vector2{0, 480}));
+    engine::Screen::SetSize(1080, 1920);
+}
+
 }  // namespace

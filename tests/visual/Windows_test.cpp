@@ -18,6 +18,8 @@
 #include "engine/platform/Culture.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIDrawer.h"
 #include "src/ads/SDKManager.h"
 #include "src/app/GameStart.h"
@@ -193,7 +195,8 @@ protected:
         if (window == nullptr) return {};
         window->OpenWindow(c.params(Game()->nowLevelCFG));
         engine::GameObject* body = window->_mainObj;
-        // Grown to full size, then time for what plays after it (the win result's stars end 1.4 s after opening).
+        // Grown to full size, then time for what plays after it (the win result's stars end 1.4 s after
+        // opening).
         WaitUntil(
             [body] { return body == nullptr || std::abs(body->transform().localScale.x - 1.f) < 1e-4f; },
             300);
@@ -207,8 +210,72 @@ protected:
         return px;
     }
 
+    // Opens one window and lets its opening animation and what plays after it finish.
+    WindowBase* OpenSettled(const WindowCase& c) {
+        UIManager* ui = UIManager::Instance();
+        WindowBase* window = (ui->*c.request)();
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr) return nullptr;
+        window->OpenWindow(c.params(Game()->nowLevelCFG));
+        engine::GameObject* body = window->_mainObj;
+        WaitUntil(
+            [body] { return body == nullptr || std::abs(body->transform().localScale.x - 1.f) < 1e-4f; },
+            300);
+        Frames(80);
+        return window;
+    }
+
     fs::path data_, shots_;
 };
+
+// The axis-aligned box of a graphic's rectangle, in design units.
+engine::Rect BoxOf(const engine::Graphic& g) {
+    engine::Vector2 corners[4];
+    g.WorldCorners(corners);
+    return engine::BoundsOf(corners);
+}
+
+// Every text drawn on the open window whose drawn extent leaves its own rectangle, or whose
+// rectangle leaves the picture it sits on (the nearest image above it): "name: why".
+std::vector<std::string> TextsOutOfTheirBoxes(engine::GameObject& root) {
+    std::vector<std::string> out;
+    constexpr float kSlack = 2.f;  // design units of rounding
+    // The ribbon picture's band starts 7 % in from each end, inside a rim of about 8 units.
+    constexpr float kRibbonTailShare = 0.07f, kRibbonRim = 8.f;
+    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* t : o.GetComponents<engine::Text>()) {
+            if (!t->enabled() || t->text.empty() || t->color.a <= 0.f) continue;
+            const engine::Rect box = BoxOf(*t);
+            const engine::Vector2 drawn =
+                t->preferredSize() * (box.width / std::max(t->transform().rect().width, 1e-3f));
+            if (drawn.x > box.width + kSlack || drawn.y > box.height + kSlack)
+                out.push_back(o.name() + ": \"" + t->text + "\" is " + std::to_string(int(drawn.x)) + "x" +
+                              std::to_string(int(drawn.y)) + " in " + std::to_string(int(box.width)) + "x" +
+                              std::to_string(int(box.height)));
+            for (engine::GameObject* p = o.parent(); p != nullptr; p = p->parent()) {
+                auto* image = p->GetComponent<engine::Image>();
+                if (image == nullptr || !image->enabled() || image->color.a <= 0.f) continue;
+                engine::Rect back = BoxOf(*image);
+                // A ribbon's face is its middle band: its folded tails are no place for letters.
+                if (image->sprite && image->sprite->name.rfind("Ui_Ribbon", 0) == 0) {
+                    const float tails = back.width * kRibbonTailShare + kRibbonRim;
+                    back = {back.x + tails, back.y, back.width - 2.f * tails, back.height};
+                }
+                // Only the width counts: a title may stand above its ribbon's edge.
+                const float textLeft = box.x + (box.width - std::min(drawn.x, box.width)) * 0.5f;
+                const float textRight = textLeft + std::min(drawn.x, box.width);
+                if (textLeft < back.x - kSlack || textRight > back.x + back.width + kSlack)
+                    out.push_back(o.name() + ": \"" + t->text + "\" runs past " + p->name());
+                break;
+            }
+        }
+        for (const auto& child : o.children())
+            visit(*child);
+    };
+    visit(root);
+    return out;
+}
 
 TEST_F(WindowsVisualTest, EveryWindowDrawsItsPanelOverTheBackdropInEnglishAndRussian) {
     const std::vector<std::pair<std::string, std::string>> languages = {{"en-US", "en"}, {"ru-RU", "ru"}};
@@ -240,6 +307,32 @@ TEST_F(WindowsVisualTest, EveryWindowDrawsItsPanelOverTheBackdropInEnglishAndRus
         if (c.showsText) {
             EXPECT_GT(DifferingPixels(shots[c.name]["en"], shots[c.name]["ru"]), 200)
                 << "the texts did not change language";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowsVisualTest, EveryTextOfEveryWindowFitsItsBoxInEveryLanguage) {
+    for (const std::string culture : {"en-US", "ru-RU", "zh-CN", "pt-BR"}) {
+        SCOPED_TRACE(culture);
+        Boot(culture);
+        if (HasFatalFailure()) return;
+        // The game screen itself, with the level's texts and the first tip on it.
+        if (WindowBase* game = UIManager::Instance()->Created("RedaruRevodidUvevad"))
+            for (const std::string& fault : TextsOutOfTheirBoxes(*game->gameObject()))
+                ADD_FAILURE() << "game screen: " << fault;
+        for (const auto& c : Cases()) {
+            SCOPED_TRACE(c.name);
+            WindowBase* window = OpenSettled(c);
+            if (window == nullptr) continue;
+            for (const std::string& fault : TextsOutOfTheirBoxes(*window->gameObject()))
+                ADD_FAILURE() << fault;
+            Shot(shots_ / (c.name + "-" + culture + ".png"));
+            window->ClsoeWindowMute();
+            Frames(2);
         }
     }
 }
