@@ -55,5 +55,5 @@ int main(int argc, char** argv) {
     }
     int code = runtime.Run();
     runtime.Shutdown();
-    return code;
+    return runtime.ExitCode(code);
 }

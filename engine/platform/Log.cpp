@@ -46,16 +46,14 @@ std::string_view Cut(std::string_view text, size_t maxBytes) {
     return text.substr(0, end);
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view message) {
+void WriteLine(LogLevel level, std::string_view message, bool evenWhenOff) {
     auto& s = State();
-    std::vector<Sink> sinks;
+    std::vector<Log::Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
         for (auto& [id, tap] : s.taps)
             sinks.push_back(tap);
-        if (s.enabled) {
+        if (s.enabled || evenWhenOff) {
             if (s.console && level >= s.consoleLevel) {
                 std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                              message.data());
@@ -71,6 +69,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     // Outside the lock so a sink may log or remove itself.
     for (auto& sink : sinks)
         sink(level, message);
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    WriteLine(level, message, false);
+}
+
+void Log::Alert(LogLevel level, std::string_view message) {
+    WriteLine(level, message, true);
 }
 
 void Log::SetEnabled(bool enabled) {

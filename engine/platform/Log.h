@@ -22,6 +22,9 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // Written to stderr, the log file and every receiver even while the switch is off: for the few
+    // failures the player must learn of whatever the remote configuration says (lost progress).
+    static void Alert(LogLevel level, std::string_view message);
 
     // The single switch the remote configuration flips; sinks see nothing while it is off.
     static void SetEnabled(bool enabled);

@@ -14,6 +14,7 @@
 #include "src/config/SmallGameCFGDataAsset.h"
 #include "src/content/AssetCheckUrl.h"
 #include "src/content/AssetLoader.h"
+#include "src/save/LevelNumbers.h"
 #include "src/save/PlayerDataAsset.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
@@ -239,17 +240,25 @@ void GameManager::OpenGame(int32_t index) {
 }
 
 bool GameManager::OpenLevel(int32_t index) {
+    const int32_t level = LevelNumbers::Clamp(index);
+    if (level != index)
+        engine::Log::Warning("level " + std::to_string(index) + " does not exist; opening level " +
+                             std::to_string(level));
     const auto* levels = GetCFG<SmallGameCFGDataAsset>();
-    const Games::BubbleLevelCFG* cfg = levels != nullptr ? levels->GetBubbleLevelCFG(index) : nullptr;
+    const Games::BubbleLevelCFG* cfg = levels != nullptr ? levels->GetBubbleLevelCFG(level) : nullptr;
     UIManager* ui = UIManager::Instance();
     WindowBase* screen = ui != nullptr ? ui->GetRedaruRevodidUvevad() : nullptr;
-    if (cfg == nullptr || screen == nullptr) {
-        engine::Log::Error("cannot open level " + std::to_string(index) +
-                           (cfg == nullptr ? ": no level record" : ": no game screen"));
-        return false;
+    if (cfg != nullptr && screen != nullptr) {
+        screen->OpenWindow({*cfg, level});
+        return true;
     }
-    screen->OpenWindow({*cfg, index});
-    return true;
+    // Never an empty screen: the level map is where the player can go on from.
+    WindowBase* map = ui != nullptr ? ui->GetBubbleSelectLevelWindow() : nullptr;
+    engine::Log::Error("cannot open level " + std::to_string(level) +
+                       (cfg == nullptr ? ": no level record" : ": no game screen") +
+                       (map != nullptr ? "; showing the level map" : "; no level map either"));
+    if (map != nullptr) map->OpenWindow({});
+    return false;
 }
 
 }  // namespace ZemraGame

@@ -101,7 +101,8 @@ public:
     void OpenNormalBubbleGame();
     // Flashes the screen, then opens level `index`.
     void OpenGame(int32_t index);
-    // Opens level `index` on the game screen; false (logged) when the level or the screen is missing.
+    // Opens level `index`, brought into the playable numbers with a line, on the game screen; when
+    // the level or the screen is missing, the level map instead (logged) and false.
     bool OpenLevel(int32_t index);
     // --level N: the game scene opens this level instead of the player's current one.
     std::optional<int32_t> playTestLevel;

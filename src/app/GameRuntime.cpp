@@ -37,6 +37,7 @@
 #include "src/app/AssetsFolder.h"
 #include "src/app/Gallery.h"
 #include "src/app/GameComponents.h"
+#include "src/app/GameManager.h"
 #include "src/app/GameStart.h"
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
@@ -232,11 +233,18 @@ int GameRuntime::Run() {
     return code;
 }
 
+int GameRuntime::ExitCode(int runCode) const {
+    if (runCode == 0 && saveFailed_ && !windowed_) return kSaveFailedExit;
+    return runCode;
+}
+
 void GameRuntime::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     // Quitting goes through the application's quit notice, so progress is saved.
     engine::SceneManager::Instance().BroadcastApplicationQuit();
+    if (const GameManager* gm = GameManager::Instance())
+        if (const DataManager* data = gm->GetDataManager()) saveFailed_ = data->LastSaveFailed();
     engine::Preferences::Save();
     engine::ContentSystem::Instance().FinishRun();
     engine::RoutineRunner::Instance().Clear();

@@ -35,6 +35,10 @@ public:
     int Run();
     // Quit notice, saves, and the backends closed in order.
     void Shutdown();
+    // The exit status of a run that ended with `runCode`: a headless run whose last save failed
+    // fails too, so a script or a test run cannot take lost progress for success.
+    int ExitCode(int runCode) const;
+    static constexpr int kSaveFailedExit = 1;
 
     const std::filesystem::path& assets() const { return assets_; }
     bool windowed() const { return windowed_; }
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Bot::AutoPlayer> bot_;
     std::optional<std::filesystem::path> pendingShot_;
     bool shutDown_ = false;
+    bool saveFailed_ = false;
 };
 
 }  // namespace ZemraGame

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/time/Trace.h"
+#include "src/save/LevelNumbers.h"
 
 namespace ZemraGame {
 
@@ -45,6 +46,17 @@ void DataManager::Init() {
 void DataManager::LoadSaveStruct(std::string_view info) {
     GameAllDataAsset loaded = GetLocalData<GameAllDataAsset>(info);
     gameAllDataAsset = std::move(loaded);
+    BoundLoadedProgress();
+}
+
+void DataManager::BoundLoadedProgress() {
+    int32_t& level = gameAllDataAsset._playerDataAsset.nowPlayLevel;
+    const int32_t bounded = LevelNumbers::Clamp(level);
+    if (bounded == level) return;
+    engine::Log::Warning("nowPlayLevel " + std::to_string(level) + " in the save is outside " +
+                         std::to_string(LevelNumbers::kFirst) + ".." + std::to_string(LevelNumbers::kLast) +
+                         "; playing level " + std::to_string(bounded));
+    level = bounded;
 }
 
 GameAllDataAsset& DataManager::InitAndSetAllGameData(std::string_view jsonStr) {
@@ -59,23 +71,53 @@ void DataManager::ReportBrokenSave(std::string_view key, const std::exception& e
     UserFileData::GetInstance().KeepFileAside(std::string(key) + " is not a readable JSON record");
 }
 
-void DataManager::ReportPartlyReadSave(std::string_view key) {
-    const std::string problem = std::string(key) + " holds values of the wrong type, left at their defaults";
+void DataManager::ReportPartlyReadSave(std::string_view key, const SaveReadReport& report) {
+    std::string problem;
+    if (!report.everyValueRead)
+        problem = std::string(key) + " holds values of the wrong type, left at their defaults";
+    if (!report.unknownFields.empty()) {
+        if (!problem.empty()) problem += "; ";
+        problem += std::string(key) + " holds fields the game does not know (";
+        for (std::size_t i = 0; i < report.unknownFields.size(); ++i)
+            problem += (i > 0 ? ", " : "") + Shortened(report.unknownFields[i]);
+        problem += "), which the next save would drop";
+    }
     // Keeping the file aside logs the problem; a text from the preferences has no file to keep.
     if (!UserFileData::GetInstance().KeepFileCopyAside(problem)) engine::Log::Warning(problem);
 }
 
+void DataManager::ReportMissingEntry(std::string_view key, const std::vector<std::string>& otherKeys) {
+    std::string problem = "no " + std::string(key) + " line, but ";
+    constexpr std::size_t kNamed = 4;
+    for (std::size_t i = 0; i < otherKeys.size() && i < kNamed; ++i)
+        problem += (i > 0 ? ", " : "") + Shortened(otherKeys[i]);
+    problem += otherKeys.size() > kNamed ? " and more" : "";
+    problem += "; the progress starts anew";
+    if (!UserFileData::GetInstance().KeepFileCopyAside(problem)) engine::Log::Warning(problem);
+}
+
 bool DataManager::Save() {
+    std::string problem;
     try {
         UserFileData& store = UserFileData::GetInstance();
         store.SetStringForKey(kSaveTypeName<GameAllDataAsset>, WithoutSeparator(GetAllDataJson()));
-        const bool saved = store.SaveFile();
-        if (saved) engine::Trace::Event("save", {{"path", store.GetFilePath()}});
-        return saved;
+        if (store.SaveFile()) {
+            lastSaveFailed_ = false;
+            engine::Trace::Event("save", {{"path", store.GetFilePath()}});
+            return true;
+        }
+        problem = store.GetTempFilePath() + " did not read back as written";
     } catch (const std::exception& error) {
-        engine::Log::Warning(std::string("the progress could not be saved: ") + error.what());
-        return false;
+        problem = error.what();
     }
+    lastSaveFailed_ = true;
+    // Whatever the log switch says: progress that is not on the disk is the player's to know.
+    engine::Log::Alert(engine::LogLevel::Error, "the progress could not be saved: " + Shortened(problem));
+    return false;
+}
+
+void DataManager::SaveLevelEnd() {
+    if (Save()) engine::Log::Debug("level end : progress saved");
 }
 
 void DataManager::DeleteAll() {
@@ -86,14 +128,12 @@ void DataManager::DeleteAll() {
 
 void DataManager::OnApplicationPause(bool paused) {
     if (!paused) return;
-    Save();
-    engine::Log::Debug("OnApplicationPause : progress saved");
+    if (Save()) engine::Log::Debug("OnApplicationPause : progress saved");
 }
 
 void DataManager::OnApplicationQuit() {
     engine::Log::Debug("Quit");
-    Save();
-    engine::Log::Debug("OnApplicationQuit : progress saved");
+    if (Save()) engine::Log::Debug("OnApplicationQuit : progress saved");
 }
 
 }  // namespace ZemraGame

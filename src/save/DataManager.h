@@ -1,8 +1,8 @@
 #pragma once
 // Owns the player's progress tree for the whole run: loads it from the save file store at start-up,
 // hands its records out (callers change them in place) and writes it back as one JSON text when
-// the application is paused or quits. The game manager puts it on its long-lived object, so the
-// engine's pause and quit notices reach it.
+// the application is paused or quits, and when a level ends. The game manager puts it on its long-lived
+// object, so the engine's pause and quit notices reach it.
 #include <exception>
 #include <string>
 #include <string_view>
@@ -26,8 +26,9 @@ public:
     void LoadSaveStruct(std::string_view info);
     // The record stored under its type name. Nothing stored: built from `deaufultValue` (the root
     // through InitAndSetAllGameData). A stored text that does not parse is logged, kept aside in its
-    // file, and a new default record is returned; one with values of the wrong type is read as far
-    // as it goes and kept aside too, since the next save would drop those values.
+    // file, and a new default record is returned; one with values of the wrong type or fields the
+    // records do not have is read as far as it goes and copied aside too, since the next save would
+    // drop those values. So is a file that holds entries but none under the record's name.
     template <class T>
     T GetLocalData(std::string_view deaufultValue);
     // Sets the tree to a new default root for an empty text, else to the root parsed from it
@@ -42,8 +43,14 @@ public:
     T* GetSaveDataAsset();
 
     // Stores the root's JSON under "GameAllDataAsset" and writes the store's file. False when the
-    // file was not replaced (a write error is logged, never thrown).
+    // file was not replaced: an error line then goes to stderr and the log file even while the log
+    // is switched off; nothing is thrown. The next call tries again.
     bool Save();
+    // Whether the latest Save() failed (false before any).
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    // A finished level goes to the disk at once rather than at the next pause: a crash or a killed
+    // process must not take a won level with it.
+    void SaveLevelEnd();
     std::string GetAllDataJson() const { return SaveJson::Dump(gameAllDataAsset); }
     template <class T>
     std::string GetDataJson(const T& obj) const {
@@ -79,15 +86,25 @@ public:
 
 private:
     static void ReportBrokenSave(std::string_view key, const std::exception& error);
-    static void ReportPartlyReadSave(std::string_view key);
+    static void ReportPartlyReadSave(std::string_view key, const SaveReadReport& report);
+    // The file holds other entries but none under `key`: a tree under a key that does not match.
+    static void ReportMissingEntry(std::string_view key, const std::vector<std::string>& otherKeys);
+    // Values outside what the game can play are brought into range, each with a line.
+    void BoundLoadedProgress();
 
     GameAllDataAsset gameAllDataAsset;
+    bool lastSaveFailed_ = false;
 };
 
 template <class T>
 T DataManager::GetLocalData(std::string_view deaufultValue) {
     static_assert(!kSaveTypeName<T>.empty(), "only save records are stored by type name");
-    const std::string text = UserFileData::GetInstance().GetStringForKey(kSaveTypeName<T>, "");
+    UserFileData& store = UserFileData::GetInstance();
+    if (!store.HasKey(kSaveTypeName<T>)) {
+        const std::vector<std::string> others = store.StoredKeys();
+        if (!others.empty()) ReportMissingEntry(kSaveTypeName<T>, others);
+    }
+    const std::string text = store.GetStringForKey(kSaveTypeName<T>, "");
     if (text.empty()) {
         if constexpr (std::is_same_v<T, GameAllDataAsset>) {
             return InitAndSetAllGameData(deaufultValue);
@@ -96,9 +113,10 @@ T DataManager::GetLocalData(std::string_view deaufultValue) {
         }
     }
     try {
-        bool everyValueRead = true;
-        T record = SaveJson::Parse<T>(text, &everyValueRead);
-        if (!everyValueRead) ReportPartlyReadSave(kSaveTypeName<T>);
+        SaveReadReport report;
+        T record = SaveJson::Parse<T>(text, report);
+        if (!report.everyValueRead || !report.unknownFields.empty())
+            ReportPartlyReadSave(kSaveTypeName<T>, report);
         return record;
     } catch (const std::exception& error) {
         ReportBrokenSave(kSaveTypeName<T>, error);

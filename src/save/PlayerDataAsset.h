@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress record: current level, gold and owned tools. Shared and changed in
 // place; written to the save file by the save data manager.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -24,8 +25,9 @@ struct PlayerDataAsset {
     int32_t thunderCount = 0;
     int32_t rocketCount = 0;
 
-    // Signed; no bound here, callers test affordability first.
-    void AddGold(int32_t addGoldCount) { goldCount += addGoldCount; }
+    // Signed; no bound here, callers test affordability first. Sums stop at the ends of 32 bits
+    // rather than wrap (a save may hold any 32-bit count).
+    void AddGold(int32_t addGoldCount) { goldCount = Sum(goldCount, addGoldCount); }
 
     // Any value other than Bomb, Thunder or RainBow reads the rocket count.
     int32_t GetToolCount(ToolType type) const {
@@ -45,18 +47,24 @@ struct PlayerDataAsset {
     void UseTool(ToolType type, int32_t count) {
         switch (type) {
             case ToolType::Bomb:
-                bombCount += count;
+                bombCount = Sum(bombCount, count);
                 break;
             case ToolType::Thunder:
-                thunderCount += count;
+                thunderCount = Sum(thunderCount, count);
                 break;
             case ToolType::RainBow:
-                rainBowCount += count;
+                rainBowCount = Sum(rainBowCount, count);
                 break;
             case ToolType::Rocket:
-                rocketCount += count;
+                rocketCount = Sum(rocketCount, count);
                 break;
         }
+    }
+
+private:
+    static int32_t Sum(int32_t a, int32_t b) {
+        const int64_t sum = int64_t{a} + b;
+        return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     }
 };
 

@@ -20,6 +20,15 @@ void Notify(const SaveStepHook& step, SaveStep at) {
     if (step) step(at);
 }
 
+// True when the seam says this call fails; errno then holds its error.
+bool Injected(const SaveFaultHook& fault, SaveFileCall call, const std::filesystem::path& file) {
+    if (!fault) return false;
+    const int error = fault(call, file);
+    if (error == 0) return false;
+    errno = error;
+    return true;
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -40,9 +49,10 @@ private:
     int fd_;
 };
 
-void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file) {
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file, const SaveFaultHook& fault) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n =
+            Injected(fault, SaveFileCall::Write, file) ? -1 : ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(file, "write");
@@ -101,23 +111,31 @@ SaveFileIO::ReadResult SaveFileIO::Read(const std::filesystem::path& file) {
 }
 
 void SaveFileIO::WriteSynced(const std::filesystem::path& file, std::string_view bytes,
-                             const SaveStepHook& step) {
-    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+                             const SaveStepHook& step, const SaveFaultHook& fault) {
+    Descriptor out(Injected(fault, SaveFileCall::Open, file)
+                       ? -1
+                       : ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (out.get() < 0) Fail(file, "open");
     Notify(step, SaveStep::TempOpened);
     const std::size_t half = bytes.size() / 2;
-    WriteAll(out.get(), bytes.substr(0, half), file);
+    WriteAll(out.get(), bytes.substr(0, half), file, fault);
     Notify(step, SaveStep::TempHalfWritten);
-    WriteAll(out.get(), bytes.substr(half), file);
+    WriteAll(out.get(), bytes.substr(half), file, fault);
     Notify(step, SaveStep::TempWritten);
-    if (::fsync(out.get()) != 0) Fail(file, "fsync");
-    if (!out.Close()) Fail(file, "close");
+    if (Injected(fault, SaveFileCall::Sync, file) || ::fsync(out.get()) != 0) Fail(file, "fsync");
+    // A full disk may only show when the last buffers are handed over.
+    const bool closeFails = Injected(fault, SaveFileCall::Close, file);
+    const int injected = errno;
+    const bool closed = out.Close();
+    if (closeFails) errno = injected;
+    if (closeFails || !closed) Fail(file, "close");
     Notify(step, SaveStep::TempSynced);
 }
 
 void SaveFileIO::ReplaceWith(const std::filesystem::path& from, const std::filesystem::path& to,
-                             const SaveStepHook& step) {
-    if (::rename(from.c_str(), to.c_str()) != 0) Fail(to, "rename");
+                             const SaveStepHook& step, const SaveFaultHook& fault) {
+    if (Injected(fault, SaveFileCall::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
+        Fail(to, "rename");
     Notify(step, SaveStep::Replaced);
     // Without this a power cut could bring back the old directory entry.
     std::filesystem::path folder = to.parent_path();

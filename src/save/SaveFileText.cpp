@@ -1,7 +1,11 @@
 #include "src/save/SaveFileText.h"
 
+#include <algorithm>
+
 namespace ZemraGame {
 namespace {
+
+constexpr std::size_t kMaxRepeatedKeysNamed = 8;
 
 // The first non-empty piece of `line` at or after `from`, which is moved past it.
 std::string_view NextPiece(std::string_view line, std::size_t& from) {
@@ -15,11 +19,35 @@ std::string_view NextPiece(std::string_view line, std::size_t& from) {
     return {};
 }
 
+// The text with every LF made CR LF.
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 64);
+    for (char c : text) {
+        if (c == '\n') out.push_back('\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Lines ended by LF alone throughout, as an editor or a file transfer leaves them. In a file of
+// CR LF lines a lone LF is part of a value.
+bool HasLfLineEnds(std::string_view text) {
+    return text.find('\n') != std::string_view::npos &&
+           text.find(SaveFileText::kLineEnd) == std::string_view::npos;
+}
+
 }  // namespace
 
-std::optional<OrderedStringMap> SaveFileText::Parse(std::string_view text) {
+std::optional<OrderedStringMap> SaveFileText::Parse(std::string_view text,
+                                                    std::vector<std::string>* repeatedKeys) {
     if (text.find(kStartLine) == std::string_view::npos || text.find(kEndLine) == std::string_view::npos) {
         return std::nullopt;
+    }
+    std::string normalized;
+    if (HasLfLineEnds(text)) {
+        normalized = WithCrLf(text);
+        text = normalized;
     }
     std::string endMarker(kLineEnd);
     endMarker += kEndLine;
@@ -42,7 +70,15 @@ std::optional<OrderedStringMap> SaveFileText::Parse(std::string_view text) {
         std::size_t at = 0;
         const std::string_view key = NextPiece(line, at);
         const std::string_view value = NextPiece(line, at);
-        if (!key.empty() && !value.empty()) entries.Set(key, std::string(value));
+        if (key.empty() || value.empty()) continue;
+        // A handful of names is enough to say what happened; a hostile file may repeat millions.
+        if (repeatedKeys != nullptr && repeatedKeys->size() < kMaxRepeatedKeysNamed) {
+            const std::string* earlier = entries.Find(key);
+            if (earlier != nullptr && *earlier != value &&
+                std::find(repeatedKeys->begin(), repeatedKeys->end(), key) == repeatedKeys->end())
+                repeatedKeys->emplace_back(key);
+        }
+        entries.Set(key, std::string(value));
     }
     return entries;
 }

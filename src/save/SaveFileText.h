@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "src/save/OrderedStringMap.h"
 
@@ -22,8 +23,13 @@ public:
 
     // The entries of a file text in line order, the start line's included; none when either marker
     // is missing. Only the first two non-empty "#" pieces of a line count; a line without both is
-    // skipped. A key seen twice keeps its first place and takes the later value.
-    static std::optional<OrderedStringMap> Parse(std::string_view text);
+    // skipped. A text without any CR LF whose lines end in LF alone, as an editor or a file
+    // transfer may leave it, reads as if they were CR LF.
+    // A key seen twice keeps its first place and takes the later value; when the values differ it
+    // is added to `repeatedKeys` (once, and only the first few such keys), as the earlier one
+    // will be lost.
+    static std::optional<OrderedStringMap> Parse(std::string_view text,
+                                                 std::vector<std::string>* repeatedKeys = nullptr);
     // The file text of the entries, start line first and end line last whatever the map holds
     // under those keys; none for an empty map (nothing is written then).
     static std::optional<std::string> Serialize(const OrderedStringMap& entries);

@@ -1,5 +1,6 @@
 #include "src/save/SaveJson.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ZemraGame {
@@ -24,6 +25,19 @@ nlohmann::json SaveJson::ParseObject(std::string_view text) {
         throw std::invalid_argument(std::string("save record is a JSON ") + json.type_name() +
                                     ", not an object");
     return json;
+}
+
+void SaveJson::NoteUnknown(const nlohmann::json& object, const std::vector<const char*>& known,
+                           const std::string& path, std::vector<std::string>& unknown) {
+    for (const auto& [key, value] : object.items()) {
+        if (unknown.size() >= SaveReadReport::kMaxNamed) return;
+        const bool isKnown =
+            std::any_of(known.begin(), known.end(), [&key](const char* name) { return key == name; });
+        if (isKnown) continue;
+        std::string name = path.empty() ? key : path + "." + key;
+        if (std::find(unknown.begin(), unknown.end(), name) == unknown.end())
+            unknown.push_back(std::move(name));
+    }
 }
 
 }  // namespace ZemraGame

@@ -26,6 +26,14 @@ concept SaveRecord = requires(T& record) {
     VisitSaveFields(record, [](const char*, auto&) {});
 };
 
+// What a tolerant read passed over.
+struct SaveReadReport {
+    bool everyValueRead = true;  // false when some value was of the wrong type
+    // Keys no record has, as paths ("_playerDataAsset.nowPlayLevl"); the first few only.
+    std::vector<std::string> unknownFields;
+    static constexpr std::size_t kMaxNamed = 8;
+};
+
 class SaveJson {
 public:
     template <SaveRecord T>
@@ -37,10 +45,17 @@ public:
 
     // Fills the record from a JSON object; anything that is not an object changes nothing. False
     // when some value was there but of the wrong type (it was left at its default).
+    // Keys of the object that the record does not have are named in `unknown`, when given.
     template <SaveRecord T>
-    static bool FromJson(const nlohmann::json& json, T& record) {
+    static bool FromJson(const nlohmann::json& json, T& record, std::vector<std::string>* unknown = nullptr,
+                         const std::string& path = "") {
         bool ok = true;
-        VisitSaveFields(record, [&](const char* key, auto& value) { ok &= Read(json, key, value); });
+        std::vector<const char*> known;
+        VisitSaveFields(record, [&](const char* key, auto& value) {
+            known.push_back(key);
+            ok &= Read(json, key, value, unknown, path.empty() ? std::string(key) : path + "." + key);
+        });
+        if (unknown != nullptr && json.is_object()) NoteUnknown(json, known, path, *unknown);
         return ok;
     }
 
@@ -59,6 +74,14 @@ public:
         if (everyValueRead != nullptr) *everyValueRead = complete;
         return record;
     }
+    // As above, also naming the keys that were passed over.
+    template <class T>
+    static T Parse(std::string_view text, SaveReadReport& report) {
+        T record{};
+        report = {};
+        report.everyValueRead = FromJson(ParseObject(text), record, &report.unknownFields);
+        return record;
+    }
 
     // Far more than the deepest record (a level inside a chip inside a card inside the root).
     static constexpr int kMaxDepth = 32;
@@ -66,6 +89,8 @@ public:
 private:
     static std::string Text(const SaveJsonValue& json);
     static nlohmann::json ParseObject(std::string_view text);
+    static void NoteUnknown(const nlohmann::json& object, const std::vector<const char*>& known,
+                            const std::string& path, std::vector<std::string>& unknown);
 
     // JSON has no form for infinities or NaN; such a value is stored as 0.
     static float Storable(float value) { return std::isfinite(value) ? value : 0.f; }
@@ -89,13 +114,14 @@ private:
     }
 
     template <class V>
-    static bool Read(const nlohmann::json& object, const char* key, V& field) {
+    static bool Read(const nlohmann::json& object, const char* key, V& field,
+                     std::vector<std::string>* unknown, const std::string& path) {
         if constexpr (SaveRecord<V>) {
             // A record field is filled in place, so keys missing inside it keep its own defaults.
             const nlohmann::json* value = SaveJsonFields::Find(object, key);
             if (value == nullptr) return true;
             if (!value->is_object()) return false;
-            return FromJson(*value, field);
+            return FromJson(*value, field, unknown, path);
         } else if constexpr (requires { typename V::value_type; } && !std::is_same_v<V, std::string>) {
             // A list replaces the default list; entries that are not objects are dropped.
             const nlohmann::json* value = SaveJsonFields::Find(object, key);
@@ -110,7 +136,7 @@ private:
                     continue;
                 }
                 typename V::value_type item{};
-                ok &= FromJson(element, item);
+                ok &= FromJson(element, item, unknown, path + "[]");
                 items.push_back(std::move(item));
             }
             field = std::move(items);

@@ -103,10 +103,15 @@ void UserFileData::Load() {
     _AllFileData.Clear();
     bool repaired = false;
     if (auto text = LoadFileToString(filePath, true, &repaired)) {
-        if (auto entries = SaveFileText::Parse(*text)) {
+        std::vector<std::string> repeated;
+        if (auto entries = SaveFileText::Parse(*text, &repeated)) {
             _AllFileData = std::move(*entries);
-            // The decoded text is what the next save writes; the original bytes would be gone.
-            if (repaired) KeepAsideLocked("not valid UTF-8", SaveFileIO::AsideMode::Copy);
+            // What the next save writes differs from the original bytes, which would be gone.
+            std::string problem;
+            if (repaired) problem = "not valid UTF-8";
+            for (const std::string& key : repeated)
+                problem += (problem.empty() ? "" : "; ") + ("the key " + key + " is on more than one line");
+            if (!problem.empty()) KeepAsideLocked(problem, SaveFileIO::AsideMode::Copy);
         } else {
             KeepAsideLocked("a start or end line is missing", SaveFileIO::AsideMode::Move);
         }
@@ -244,13 +249,7 @@ void UserFileData::DeleteForKey(std::string_view key) {
 }
 
 std::vector<std::string> UserFileData::GetAllKey() {
-    std::vector<std::string> keys;
-    {
-        std::lock_guard lock(saveLock);
-        for (const auto& entry : _AllFileData.entries()) {
-            if (entry.first != SaveFileText::kStartKey) keys.push_back(entry.first);
-        }
-    }
+    std::vector<std::string> keys = StoredKeys();
     for (const auto& key : keys)
         engine::Log::Debug(key);
     return keys;
@@ -259,6 +258,25 @@ std::vector<std::string> UserFileData::GetAllKey() {
 void UserFileData::SetSaveStepHook(SaveStepHook hook) {
     std::lock_guard lock(saveLock);
     saveStepHook = std::move(hook);
+}
+
+void UserFileData::SetWriteFaultHook(SaveFaultHook hook) {
+    std::lock_guard lock(saveLock);
+    writeFaultHook = std::move(hook);
+}
+
+bool UserFileData::HasKey(std::string_view key) {
+    std::lock_guard lock(saveLock);
+    return _AllFileData.Contains(key);
+}
+
+std::vector<std::string> UserFileData::StoredKeys() {
+    std::vector<std::string> keys;
+    std::lock_guard lock(saveLock);
+    for (const auto& entry : _AllFileData.entries()) {
+        if (entry.first != SaveFileText::kStartKey) keys.push_back(entry.first);
+    }
+    return keys;
 }
 
 bool UserFileData::SaveFile() {
@@ -276,7 +294,7 @@ bool UserFileData::SaveFileData(const std::string& text) {
     std::lock_guard lock(saveLock);
     // Bytes that are not UTF-8 cannot be stored as text; they are written as U+FFFD.
     const std::string bytes = TextEncoding::DecodeUtf8(text);
-    SaveFileIO::WriteSynced(filePathTmp, bytes, saveStepHook);
+    SaveFileIO::WriteSynced(filePathTmp, bytes, saveStepHook, writeFaultHook);
     const std::optional<std::string> readBack = LoadFileToString(filePathTmp, false);
     if (saveStepHook) saveStepHook(SaveStep::TempReadBack);
     const bool same = readBack && Md5Hex::Of(TextEncoding::AsciiForm(*readBack)) ==
@@ -284,7 +302,7 @@ bool UserFileData::SaveFileData(const std::string& text) {
     if (!same) return false;
     if (saveStepHook) saveStepHook(SaveStep::DigestsCompared);
     // A rename over the real file, never a copy: a crash leaves the old file or the new one whole.
-    SaveFileIO::ReplaceWith(filePathTmp, filePath, saveStepHook);
+    SaveFileIO::ReplaceWith(filePathTmp, filePath, saveStepHook, writeFaultHook);
     return true;
 }
 

@@ -63,6 +63,13 @@ public:
 
     // Called after each step of a write (tests stop writes there).
     void SetSaveStepHook(SaveStepHook hook);
+    // Asked before each system call of a write (tests stand in a full disk or a read-only folder).
+    void SetWriteFaultHook(SaveFaultHook hook);
+
+    // Whether the map holds the key, without the preferences fallback.
+    bool HasKey(std::string_view key);
+    // Every key but "start", in file order, without logging them.
+    std::vector<std::string> StoredKeys();
 
     const std::string& GetFilePath() const { return filePath; }
     const std::string& GetTempFilePath() const { return filePathTmp; }
@@ -83,6 +90,7 @@ private:
     std::string filePathTmp;
     std::mutex saveLock;
     SaveStepHook saveStepHook;
+    SaveFaultHook writeFaultHook;
     static std::unique_ptr<UserFileData> _Instance;
 };
 

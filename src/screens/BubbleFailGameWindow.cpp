@@ -89,6 +89,9 @@ void BubbleFailGameWindow::OpenWindow(ValueList par) {
         if (SDKManager* sdk = gm->GetSDKManager())
             sdk->LogShowEventWithPage("fail", "window", "show", {{"level", nowRealID}});
     engine::Trace::Event("level_failed", {{"level", nowRealID}});
+    // Tools bought or spent in the level are on the disk before the player decides.
+    if (gm != nullptr)
+        if (DataManager* data = gm->GetDataManager()) data->SaveLevelEnd();
 }
 
 void BubbleFailGameWindow::SetButtonsOn(bool on) {

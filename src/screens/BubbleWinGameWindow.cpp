@@ -14,6 +14,7 @@
 #include "src/config/SmallGameCFGDataAsset.h"
 #include "src/config/TextId.h"
 #include "src/save/BubbleLevelDataAsset.h"
+#include "src/save/LevelNumbers.h"
 #include "src/screens/ButtonActions.h"
 #include "src/screens/RedaruRevodidUvevad.h"
 #include "src/screens/ScreenText.h"
@@ -142,7 +143,7 @@ void BubbleWinGameWindow::OpenWindow(ValueList par) {
 
     const GameManager* gm = GameManager::Instance();
     const auto* levels = gm != nullptr ? gm->GetCFG<SmallGameCFGDataAsset>() : nullptr;
-    const bool nextHard = levels != nullptr && levels->GetLevelIsHard(nowRealLevel + 1);
+    const bool nextHard = levels != nullptr && levels->GetLevelIsHard(LevelNumbers::Next(nowRealLevel));
     SetShown(normalObj, !nextHard);
     SetShown(ObjectOf(btn_Next_Normal), !nextHard);
     SetShown(hardObj, nextHard);
@@ -193,6 +194,7 @@ void BubbleWinGameWindow::RecordResult(int32_t score) {
     }
     Games::BubbleUtils::FinishLevel(nowRealLevel, score, getStarCount, *player, *levels);
     player->AddGold(kWinGold);
+    data->SaveLevelEnd();
 }
 
 void BubbleWinGameWindow::ShowStar(int32_t index) {
@@ -255,7 +257,7 @@ void BubbleWinGameWindow::OnClickNextLevel() {
     if (!IsOpen()) return;
     Report("next");
     CloseWindow();
-    if (GameManager* gm = GameManager::Instance()) gm->OpenGame(nowRealLevel + 1);
+    if (GameManager* gm = GameManager::Instance()) gm->OpenGame(LevelNumbers::Next(nowRealLevel));
 }
 
 }  // namespace ZemraGame

@@ -111,7 +111,14 @@ void ZududaRirazev::NewGameGenerateShootBubble(const std::vector<int32_t>& ids, 
                                                int32_t realLevelID) {
     StopTurnSteps();
     nowShootIndex = 0;
-    maxShotIndex = shootMaxCount + 2;
+    // A level of no shots would fail before its first, a huge count overflow the shot arithmetic.
+    const int32_t shots = std::clamp(shootMaxCount, 1, BubbleRule::MAXLEVELSHOOTCOUNT);
+    if (shots != shootMaxCount)
+        engine::Log::Warning("level " + std::to_string(realLevelID) + ": setlevelShootCount " +
+                             std::to_string(shootMaxCount) + " is outside 1.." +
+                             std::to_string(BubbleRule::MAXLEVELSHOOTCOUNT) + "; playing " +
+                             std::to_string(shots) + " shots");
+    maxShotIndex = shots + 2;
     if (IGameHud* hud = Hud()) hud->SetUnShootCanvans();
     isGameOver = false;
     shootID = ids;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -16,7 +17,12 @@
 #include "src/board/BubbleUtils.h"
 #include "src/config/SmallGameCFGDataAsset.h"
 #include "src/save/BubbleLevelDataAsset.h"
+#include "src/save/LevelNumbers.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/save/SaveFileIO.h"
+#include "src/save/SaveFileText.h"
+#include "src/save/SaveJson.h"
+#include "src/save/UserFileData.h"
 #include "src/screens/BubbleFailGameWindow.h"
 #include "src/screens/BubbleWinGameWindow.h"
 #include "src/screens/NoStepRequireWindow.h"
@@ -327,6 +333,66 @@ TEST_F(EndWindowsTest, FailWindowCloseLeavesForTheMap) {
     EXPECT_FALSE(fail->IsOpen());
     EXPECT_FALSE(screen()->IsOpen());
     EXPECT_TRUE(Open("BubbleSelectLevelWindow"));
+}
+
+// The progress as the save file on the disk holds it now (no pause, no quit).
+ZemraGame::GameAllDataAsset OnDisk(const fs::path& data) {
+    const auto file = ZemraGame::SaveFileIO::Read(data / std::string(ZemraGame::UserFileData::kFileName));
+    EXPECT_EQ(file.status, ZemraGame::SaveFileIO::ReadStatus::Read) << file.problem;
+    const auto entries = ZemraGame::SaveFileText::Parse(file.bytes);
+    const std::string* text = entries ? entries->Find("GameAllDataAsset") : nullptr;
+    if (text == nullptr) {
+        ADD_FAILURE() << "no progress on the disk";
+        return {};
+    }
+    return ZemraGame::SaveJson::Parse<ZemraGame::GameAllDataAsset>(*text);
+}
+
+// A killed process must not take a finished level with it: the end of a level writes the save.
+TEST_F(EndWindowsTest, AFinishedLevelIsOnTheDiskAtItsEnd) {
+    player->nowPlayLevel = 3;
+    player->goldCount = 40;
+    WinLevel(Targets({1000, 2000, 3000}), 2000, 3);
+    const ZemraGame::GameAllDataAsset disk = OnDisk(dir() / "data");
+    EXPECT_EQ(disk._playerDataAsset.nowPlayLevel, 4);
+    EXPECT_EQ(disk._playerDataAsset.goldCount, 55);
+    const auto* result = disk._BubbleLevelDataAsset.CheckLevelInfoIsExist(3);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->maxScore, 2000);
+    EXPECT_EQ(result->nowStar, 2);
+}
+
+// A lost level records nothing, but what was bought or spent in it is kept.
+TEST_F(EndWindowsTest, ALostLevelKeepsWhatWasSpentInIt) {
+    player->goldCount = 400;
+    RunOutOfShots(2);
+    player->UseTool(ZemraGame::ToolType::Bomb, 1);
+    player->AddGold(-100);
+    Offer()->OnClickClose();
+    ASSERT_TRUE(Fail()->IsOpen());
+    const ZemraGame::GameAllDataAsset disk = OnDisk(dir() / "data");
+    EXPECT_EQ(disk._playerDataAsset.bombCount, player->bombCount);
+    EXPECT_EQ(disk._playerDataAsset.goldCount, 300);
+    EXPECT_EQ(disk._playerDataAsset.nowPlayLevel, 1);
+    EXPECT_TRUE(disk._BubbleLevelDataAsset.bubbleLevels.empty());
+}
+
+// The last level number there is: winning it neither overflows nor leaves the road.
+TEST_F(EndWindowsTest, WinningTheHighestLevelStaysWithinTheNumbers) {
+    using ZemraGame::LevelNumbers;
+    // A play-test of any level number; the player's own level is bounded when the save loads.
+    for (auto [level, current] :
+         {std::pair{LevelNumbers::kLast, LevelNumbers::kLast}, std::pair{INT32_MAX, 1}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        player->nowPlayLevel = current;
+        WinLevel(Targets({1000, 2000, 3000}), 1500, level);
+        EXPECT_EQ(player->nowPlayLevel, LevelNumbers::kLast);
+        EXPECT_NE(levels->CheckLevelInfoIsExist(level), nullptr);
+        Tap(Win()->btn_Next_Normal->gameObject()->activeSelf() ? Win()->btn_Next_Normal
+                                                               : Win()->btn_Next_Hard);
+        EXPECT_EQ(screen()->nowRealID, LevelNumbers::kLast);
+        ASSERT_TRUE(WaitUntil([this] { return game()->IsCanShoot(); }, 600));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "SaveFolderFixture.h"
@@ -9,6 +14,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "src/save/DataManager.h"
+#include "src/save/LevelNumbers.h"
+#include "src/save/SaveFileIO.h"
 #include "src/save/SaveJson.h"
 #include "src/save/UserFileData.h"
 
@@ -169,6 +176,19 @@ TEST_F(DataManagerTest, BadSaveFilesGiveDefaultsAndAreKeptAside) {
         {"invalid UTF-8",
          SaveFileOf("{\"_playerDataAsset\":{\"playerName\":\"\xC3\x28\",\"nowPlayLevel\":7}}"),
          "not valid UTF-8", 7, true},
+        {"the tree under a key that does not match",
+         FileWith({R"(GameAllData#{"_playerDataAsset":{"nowPlayLevel":7}})"}),
+         "no GameAllDataAsset line, but GameAllData", 1, true},
+        {"the tree on two lines",
+         FileWith({R"(GameAllDataAsset#{"_playerDataAsset":{"nowPlayLevel":7}})",
+                   R"(GameAllDataAsset#{"_playerDataAsset":{"nowPlayLevel":3}})"}),
+         "the key GameAllDataAsset is on more than one line", 3, true},
+        {"a renamed field", SaveFileOf(R"({"_playerDataAsset":{"nowPlayLevel":7,"gold":500}})"),
+         "fields the game does not know (_playerDataAsset.gold)", 7, true},
+        {"a renamed record",
+         SaveFileOf(R"({"_playerData":{"nowPlayLevel":7},"_BubbleLevelDataAsset":{)"
+                    R"("bubbleLevels":[{"levelID":1,"stars":3}]}})"),
+         "fields the game does not know (_BubbleLevelDataAsset.bubbleLevels[].stars, _playerData)", 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,4 +233,153 @@ TEST_F(DataManagerTest, ACrashDuringASaveLeavesTheOldOrTheNewProgress) {
         EXPECT_EQ(gold, step >= static_cast<int>(SaveStep::Replaced) ? 115 : 100);
         EXPECT_TRUE(DamagedFiles().empty());
     }
+}
+
+// An editor or a file transfer that turned CR LF into LF loses nothing: the file reads whole and the
+// next save writes the usual format again.
+TEST_F(DataManagerTest, ASaveWithLfLineEndsLoadsWhole) {
+    DataManager& first = Start();
+    first.GetData() = savetest::ChangedTree();
+    ASSERT_TRUE(first.Save());
+    const std::string crlf = ReadBytes(SavePath());
+    std::string lf = crlf;
+    std::erase(lf, '\r');
+    for (const std::string& bytes : {lf, lf + "\n"}) {
+        WriteBytes(SavePath(), bytes);
+        Restart();
+        DataManager& manager = Start();
+        EXPECT_EQ(manager.GetAllDataJson(), SaveJson::Dump(savetest::ChangedTree()));
+        ASSERT_TRUE(manager.Save());
+        EXPECT_TRUE(ReadBytes(SavePath()) == crlf) << "written as CR LF again";
+        EXPECT_TRUE(DamagedFiles().empty());
+    }
+}
+
+TEST_F(DataManagerTest, ACurrentLevelOutsideThePlayableNumbersIsBroughtIntoRange) {
+    const std::vector<std::pair<int64_t, int32_t>> cases = {
+        {1, 1},
+        {7, 7},
+        {LevelNumbers::kLast, LevelNumbers::kLast},
+        {0, 1},
+        {-5, 1},
+        {INT32_MIN, 1},
+        {LevelNumbers::kLast + 1, LevelNumbers::kLast},
+        {INT32_MAX, LevelNumbers::kLast},
+    };
+    for (const auto& [stored, played] : cases) {
+        SCOPED_TRACE("nowPlayLevel " + std::to_string(stored));
+        WriteBytes(SavePath(), SaveFileOf(R"({"_playerDataAsset":{"nowPlayLevel":)" + std::to_string(stored) +
+                                          R"(,"goldCount":40}})"));
+        Restart();
+        LogCapture log;
+        DataManager& manager = Start();
+        EXPECT_EQ(manager.GetSaveDataAsset<PlayerDataAsset>()->nowPlayLevel, played);
+        EXPECT_EQ(manager.GetSaveDataAsset<PlayerDataAsset>()->goldCount, 40);
+        EXPECT_EQ(log.Count(LogLevel::Warning,
+                            "nowPlayLevel " + std::to_string(stored) + " in the save is outside"),
+                  stored == played ? 0 : 1);
+    }
+}
+
+namespace {
+
+// A write of the store that fails at one system call, as a full disk or a read-only folder makes it.
+struct WriteFailure {
+    const char* name;
+    SaveFileCall call;
+    int error;
+    int failingCall;  // the how-manieth call of that kind fails (1: the first)
+};
+
+}  // namespace
+
+// A save that does not reach the disk says so whatever the log switch, keeps the old file, does
+// not claim success, and the next save goes through.
+TEST_F(DataManagerTest, FailedWritesAreReportedAndTheNextSaveTriesAgain) {
+    const std::vector<WriteFailure> failures = {
+        {"full disk: no room for the temporary file", SaveFileCall::Open, ENOSPC, 1},
+        {"full disk: the first write", SaveFileCall::Write, ENOSPC, 1},
+        {"full disk: half written", SaveFileCall::Write, ENOSPC, 2},
+        {"full disk: the flush", SaveFileCall::Sync, ENOSPC, 1},
+        {"full disk: deferred to the close", SaveFileCall::Close, ENOSPC, 1},
+        {"an input/output error at the flush", SaveFileCall::Sync, EIO, 1},
+        {"read-only file system", SaveFileCall::Open, EROFS, 1},
+        {"read-only folder: no new file", SaveFileCall::Open, EACCES, 1},
+        {"read-only folder: no rename", SaveFileCall::Rename, EACCES, 1},
+    };
+    const fs::path logFile = folder / "log.txt";
+    engine::Log::SetFile(logFile);
+    const std::string oldFile = SaveFileOf(R"({"_playerDataAsset":{"goldCount":100}})");
+    int reported = 0, oldKept = 0, retried = 0;
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        fs::remove(TempPath());
+        WriteBytes(SavePath(), oldFile);
+        Restart();
+        DataManager& manager = Start();
+        manager.GetSaveDataAsset<PlayerDataAsset>()->AddGold(15);
+        int calls = 0;
+        UserFileData::GetInstance().SetWriteFaultHook([&f, &calls](SaveFileCall call, const fs::path&) {
+            return call == f.call && ++calls == f.failingCall ? f.error : 0;
+        });
+
+        // The remote configuration switches the log off on players' devices.
+        engine::Log::SetEnabled(false);
+        LogCapture log;
+        ::testing::internal::CaptureStderr();
+        SceneManager::Instance().BroadcastApplicationQuit();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        engine::Log::SetEnabled(true);
+
+        const std::string reason = std::generic_category().message(f.error);
+        EXPECT_TRUE(manager.LastSaveFailed());
+        EXPECT_EQ(log.Count(LogLevel::Error, "the progress could not be saved: "), 1);
+        EXPECT_EQ(log.Count("progress saved"), 0) << "no success after a failure";
+        EXPECT_NE(err.find("the progress could not be saved: "), std::string::npos) << err;
+        EXPECT_NE(err.find(reason), std::string::npos) << err;
+        const std::string logged = ReadBytes(logFile);
+        const bool inLogFile = logged.find("the progress could not be saved: ") != std::string::npos &&
+                               logged.find(reason) != std::string::npos;
+        EXPECT_TRUE(inLogFile) << logged;
+        reported += err.find(reason) != std::string::npos && inLogFile;
+        EXPECT_EQ(ReadBytes(SavePath()), oldFile);
+        oldKept += ReadBytes(SavePath()) == oldFile;
+
+        // The fault is gone (room was made): the next pause saves the newer progress.
+        UserFileData::GetInstance().SetWriteFaultHook({});
+        log.Clear();
+        SceneManager::Instance().BroadcastApplicationPause(true);
+        EXPECT_FALSE(manager.LastSaveFailed());
+        EXPECT_EQ(log.Count("OnApplicationPause : progress saved"), 1);
+        Restart();
+        const bool newer = Start().GetSaveDataAsset<PlayerDataAsset>()->goldCount == 115;
+        EXPECT_TRUE(newer);
+        retried += newer;
+        EXPECT_TRUE(DamagedFiles().empty());
+        engine::Log::SetFile({});
+        fs::remove(logFile);
+        engine::Log::SetFile(logFile);
+    }
+    engine::Log::SetFile({});
+    std::printf(
+        "injected write failures: %zu, reported on stderr and in log.txt: %d, old file kept: %d, "
+        "saved by the next try: %d\n",
+        failures.size(), reported, oldKept, retried);
+}
+
+// Not injected: a directory where the temporary file goes fails every save until it is gone.
+TEST_F(DataManagerTest, ADirectoryInPlaceOfTheTemporaryFileFailsTheSave) {
+    DataManager& manager = Start();
+    ASSERT_TRUE(manager.Save());
+    const std::string saved = ReadBytes(SavePath());
+    fs::create_directory(TempPath());
+    manager.GetSaveDataAsset<PlayerDataAsset>()->AddGold(15);
+    LogCapture log;
+    EXPECT_FALSE(manager.Save());
+    EXPECT_FALSE(manager.Save()) << "and again";
+    EXPECT_EQ(log.Count(LogLevel::Error, "the progress could not be saved: " + TempPath().string()), 2);
+    EXPECT_EQ(ReadBytes(SavePath()), saved);
+    fs::remove(TempPath());
+    EXPECT_TRUE(manager.Save());
+    EXPECT_NE(ReadBytes(SavePath()).find(R"("goldCount":15)"), std::string::npos);
 }

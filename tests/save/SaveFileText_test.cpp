@@ -70,6 +70,34 @@ TEST(SaveFileTextTest, ParsesLinesAsTheFileFormatSays) {
     }
 }
 
+// Files whose CR LF became LF on the way (an editor, a file transfer) read as they were written.
+TEST(SaveFileTextTest, LfLineEndsReadLikeCrLf) {
+    const std::string tree = R"({"_playerDataAsset":{"nowPlayLevel":7}})";
+    const Entries expected = {{"start", "startData"}, {"GameAllDataAsset", tree}, {"k", "v"}};
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"LF throughout", "start#startData\nGameAllDataAsset#" + tree + "\nk#v\nend#endData"},
+        {"and a final LF", "start#startData\nGameAllDataAsset#" + tree + "\nk#v\nend#endData\n"},
+        {"and empty lines", "start#startData\n\nGameAllDataAsset#" + tree + "\nk#v\n\nend#endData\n\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> repeated;
+        auto parsed = SaveFileText::Parse(text, &repeated);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(Of(*parsed), expected);
+        EXPECT_TRUE(repeated.empty());
+    }
+}
+
+TEST(SaveFileTextTest, NamesKeysWhoseEarlierValueIsLost) {
+    std::vector<std::string> repeated;
+    auto parsed = SaveFileText::Parse(
+        "start#startData\r\nk#1\r\nsame#x\r\nk#2\r\nsame#x\r\nk#3\r\nend#endData", &repeated);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(Of(*parsed), (Entries{{"start", "startData"}, {"k", "3"}, {"same", "x"}}));
+    EXPECT_EQ(repeated, std::vector<std::string>{"k"}) << "once, and not a line repeated word for word";
+}
+
 TEST(SaveFileTextTest, WritesStartFirstEndLastJoinedByCrLf) {
     OrderedStringMap map;
     EXPECT_FALSE(SaveFileText::Serialize(map).has_value()) << "an empty store writes nothing";

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "src/app/GameComponents.h"
+#include "src/save/UserFileData.h"
 
 namespace testsupport {
 
@@ -29,6 +30,8 @@ inline void StartHeadlessEngine(const std::filesystem::path& assets, const std::
     engine::FrameLoop::Instance().Reset();
     engine::Time::Reset();
     engine::DataFolder::SetOverride(dataDir);
+    // The save store is process-wide: it must load from, and write to, this data folder.
+    ZemraGame::UserFileData::ResetInstance();
     engine::DesignSpace::SetWorldPerDesign(0.01f);
     engine::Random::Seed(7);
     engine::PhysicsWorld::Instance().Reset();
@@ -59,6 +62,7 @@ inline void StopHeadlessEngine() {
     engine::ContentSystem::Instance().Reset();
     engine::AudioDevice::Instance().Shutdown();
     engine::DesignSpace::SetWorldPerDesign(1.f);
+    ZemraGame::UserFileData::ResetInstance();
     engine::DataFolder::Reset();
 }
 
