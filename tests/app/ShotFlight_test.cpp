@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/native/DesktopAds.h"
 #include "src/save/DataManager.h"
 #include "src/save/PlayerDataAsset.h"
 #include "src/save/UserFileData.h"
@@ -109,7 +110,11 @@ protected:
         return "down 540 1300\nframes 1\nmove " + std::to_string(x) + " " + std::to_string(y) +
                "\nframes 2\nup\nwait 2\n";
     }
-    static std::string Tool(int buttonX) { return "tap " + std::to_string(buttonX) + " 1800\nwait 0.5\n"; }
+    // A tool's button in the bar along the bottom, raised above the advert banner.
+    static std::string Tool(int buttonX) {
+        const int y = 1920 - 100 - static_cast<int>(engine::DesktopAds::kBannerHeight);
+        return "tap " + std::to_string(buttonX) + " " + std::to_string(y) + "\nwait 0.5\n";
+    }
 };
 
 TEST_F(ShotFlightTest, EveryKindLeavesTheLauncherFollowsTheGuideAndLandsInTime) {
@@ -131,7 +136,7 @@ TEST_F(ShotFlightTest, EveryKindLeavesTheLauncherFollowsTheGuideAndLandsInTime) 
         SCOPED_TRACE("shot of kind " + std::to_string(kind) + ": " + f.shot.dump());
         ASSERT_GE(f.positions.size(), 2u);
         const Point from = At(f.shot["from"]);
-        EXPECT_GT(from.y, kScreenHeight * 0.75) << "the launcher sits at the bottom of the screen";
+        EXPECT_GT(from.y, kScreenHeight * 0.7) << "the launcher sits at the bottom of the screen";
         const Point start{f.positions.front()["x"], f.positions.front()["y"]};
         EXPECT_LT(Distance(start, from), 1.0) << "the flight starts on the launcher";
 

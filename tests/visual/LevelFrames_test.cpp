@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/native/DesktopAds.h"
 #include "engine/render/PixelBuffer.h"
 
 namespace fs = std::filesystem;
@@ -81,9 +82,13 @@ TEST_F(LevelFramesTest, ShotLeavesTheLauncherAndNothingAppearsAtTheTopLeft) {
         // Below the top bar, left of the board's middle: where a shot used to reappear.
         EXPECT_LT(Changed(before, *frame, 0, 270, 400, 520), 200) << "something appeared at the top-left";
     }
-    // Just above the launcher (its bubble sits at 1590, 48 units across): the ball passes here.
-    EXPECT_GT(Changed(before, f3, 460, 1300, 660, 1520), 2000) << "the ball is not near the launcher";
-    EXPECT_GT(Changed(before, f5, 460, 1200, 660, 1420), 2000) << "the ball is not on its way up";
+    // Just above the launcher (its bubble sits at 1590, raised by the advert banner's room, 96
+    // units across): the ball passes here.
+    const int launcher = 1590 - static_cast<int>(engine::DesktopAds::kBannerHeight);
+    EXPECT_GT(Changed(before, f3, 460, launcher - 290, 660, launcher - 70), 2000)
+        << "the ball is not near the launcher";
+    EXPECT_GT(Changed(before, f5, 460, launcher - 390, 660, launcher - 170), 2000)
+        << "the ball is not on its way up";
 }
 
 TEST_F(LevelFramesTest, FlashOfTheOpeningCoversTheWholeScreenThenClears) {
