@@ -74,7 +74,7 @@ bool ContentCache::Store(const CatalogEntry& entry, std::string_view bytes, std:
 }
 
 std::optional<ContentCatalog> ContentCache::LoadCatalogAt(const std::string& stem,
-                                                         const std::string& shippedDigest) const {
+                                                          const std::string& shippedDigest) const {
     auto base = Slurp(folder() / (stem + ".base"), 256);
     if (!base || *base != shippedDigest) return std::nullopt;
     auto text = Slurp(folder() / (stem + ".json"), ContentCatalog::kMaxCatalogBytes);

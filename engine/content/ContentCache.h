@@ -49,9 +49,10 @@ public:
 
 private:
     std::filesystem::path FileOf(const CatalogEntry& entry) const;
-    std::optional<ContentCatalog> LoadCatalogAt(const std::string& stem, const std::string& shippedDigest) const;
-    bool StoreCatalogAt(const std::string& stem, const ContentCatalog& catalog, const std::string& shippedDigest,
-                        std::string& why) const;
+    std::optional<ContentCatalog> LoadCatalogAt(const std::string& stem,
+                                                const std::string& shippedDigest) const;
+    bool StoreCatalogAt(const std::string& stem, const ContentCatalog& catalog,
+                        const std::string& shippedDigest, std::string& why) const;
     std::filesystem::path folder_;
 };
 

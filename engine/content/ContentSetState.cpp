@@ -26,7 +26,8 @@ ContentSetState ContentSetState::Parse(std::string_view text) {
     ContentSetState state;
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) return state;
-    if (auto it = j.find("trying"); it != j.end() && it->is_string() && ContentCache::IsHash(it->get<std::string>()))
+    if (auto it = j.find("trying");
+        it != j.end() && it->is_string() && ContentCache::IsHash(it->get<std::string>()))
         state.trying = it->get<std::string>();
     if (auto it = j.find("bad"); it != j.end() && it->is_object())
         for (const auto& [digest, why] : it->items())

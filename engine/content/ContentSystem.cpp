@@ -183,9 +183,7 @@ std::shared_ptr<void> ContentSystem::LoadNow(const std::string& name, std::type_
         if (auto asset = loader->second(bytes, entry, refused)) return asset;
         why = "content \"" + name + "\" " +
               (refused.empty() ? "is not of the type asked for" : "refused: " + refused);
-        const ContentCatalog* fallback = FallbackSet();
-        const CatalogEntry* before = fallback != nullptr ? fallback->Find(name) : nullptr;
-        if (before == nullptr || before->sha256 == entry.sha256 || !FallBack(why)) break;
+        if (!HasOlderVersion(entry) || !FallBack(why)) break;
     }
     Log::Error("load failed: " + why);
     return nullptr;

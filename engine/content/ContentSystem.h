@@ -77,6 +77,22 @@ public:
                 return std::static_pointer_cast<void>(loader(bytes, e));
             };
     }
+    // A loader that may also say why it refused a file; `strict` asks it to refuse files with
+    // any refused value, because an older version of the asset is there to go back to.
+    template <class T>
+    using CheckedLoader = std::function<std::shared_ptr<T>(
+        const std::string& bytes, const CatalogEntry& entry, bool strict, std::string& why)>;
+    template <class T>
+    void RegisterCheckedLoader(CheckedLoader<T> loader) {
+        loaders_[std::type_index(typeid(T))] = [this, loader = std::move(loader)](const std::string& bytes,
+                                                                                  const CatalogEntry& e,
+                                                                                  std::string& why) {
+            return std::static_pointer_cast<void>(loader(bytes, e, HasOlderVersion(e), why));
+        };
+    }
+    // True when a downloaded `entry` could be replaced by another version of the same name from
+    // the set before it.
+    bool HasOlderVersion(const CatalogEntry& entry) const;
 
     // Starts loading the asset `name` as a T. Fails with a log line when the name is unknown,
     // the file is missing or damaged, no loader serves T, or the loader rejects the file.

@@ -22,7 +22,8 @@ bool IsTemplate(const CatalogEntry& e) {
 
 void ContentSystem::StoreState(const ContentSetState& state) const {
     std::string why;
-    if (!cache_.StoreState(state, why)) Log::Error("content: cannot record the state of downloaded content: " + why);
+    if (!cache_.StoreState(state, why))
+        Log::Error("content: cannot record the state of downloaded content: " + why);
 }
 
 std::string ContentSystem::TemplateFault(const ContentCatalog& set) const {
@@ -87,9 +88,10 @@ void ContentSystem::ChooseSet() {
         catalog_ = std::make_unique<ContentCatalog>(*shipped_);
     }
     if (refusedAny)
-        Log::Error(std::string("content: starting with ") +
-                   (trial_ ? "the newest downloaded content"
-                           : good_ ? "the last downloaded content that loaded" : "the shipped assets"));
+        Log::Error(std::string("content: starting with ") + (trial_ ? "the newest downloaded content"
+                                                             : good_
+                                                                 ? "the last downloaded content that loaded"
+                                                                 : "the shipped assets"));
     if (changed) StoreState(state);
 }
 
@@ -99,6 +101,12 @@ const ContentCatalog* ContentSystem::FallbackSet() const {
     if (inUse == shipped_->Digest()) return nullptr;
     if (good_ && good_->Digest() != inUse) return good_.get();
     return shipped_.get();
+}
+
+bool ContentSystem::HasOlderVersion(const CatalogEntry& entry) const {
+    const ContentCatalog* fallback = FallbackSet();
+    const CatalogEntry* before = fallback != nullptr ? fallback->Find(entry.name) : nullptr;
+    return before != nullptr && before->sha256 != entry.sha256;
 }
 
 bool ContentSystem::FallBack(const std::string& why) {

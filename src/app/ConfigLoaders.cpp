@@ -10,8 +10,17 @@ namespace ZemraGame {
 
 void RegisterConfigLoaders() {
     auto& content = engine::ContentSystem::Instance();
-    content.RegisterLoader<WCFGDataAsset>([](const std::string& bytes, const engine::CatalogEntry&) {
-        return DataConfigReader::FromText(bytes);
+    // A downloaded level table with a refused level gives way to the table before it, whose
+    // levels all open; the shipped table keeps its other levels instead.
+    content.RegisterCheckedLoader<WCFGDataAsset>([](const std::string& bytes, const engine::CatalogEntry&,
+                                                    bool strict,
+                                                    std::string& why) -> std::shared_ptr<WCFGDataAsset> {
+        auto cfg = DataConfigReader::FromText(bytes);
+        if (cfg && strict && !cfg->smallGameCFG.refusedPositions.empty()) {
+            why = std::to_string(cfg->smallGameCFG.refusedPositions.size()) + " level records refused";
+            return nullptr;
+        }
+        return cfg;
     });
     content.RegisterLoader<GameLocalizationTable>([](const std::string& bytes, const engine::CatalogEntry&) {
         return LocalizationConfigReader::FromText(bytes);
