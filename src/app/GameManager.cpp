@@ -240,10 +240,13 @@ void GameManager::OpenGame(int32_t index) {
 }
 
 bool GameManager::OpenLevel(int32_t index) {
+    // Written even while the log is switched off, so whoever sees another level or the map come up
+    // can learn why.
     const int32_t level = LevelNumbers::Clamp(index);
     if (level != index)
-        engine::Log::Warning("level " + std::to_string(index) + " does not exist; opening level " +
-                             std::to_string(level));
+        engine::Log::Alert(
+            engine::LogLevel::Warning,
+            "level " + std::to_string(index) + " does not exist; opening level " + std::to_string(level));
     const auto* levels = GetCFG<SmallGameCFGDataAsset>();
     const Games::BubbleLevelCFG* cfg = levels != nullptr ? levels->GetBubbleLevelCFG(level) : nullptr;
     UIManager* ui = UIManager::Instance();
@@ -254,9 +257,10 @@ bool GameManager::OpenLevel(int32_t index) {
     }
     // Never an empty screen: the level map is where the player can go on from.
     WindowBase* map = ui != nullptr ? ui->GetBubbleSelectLevelWindow() : nullptr;
-    engine::Log::Error("cannot open level " + std::to_string(level) +
-                       (cfg == nullptr ? ": no level record" : ": no game screen") +
-                       (map != nullptr ? "; showing the level map" : "; no level map either"));
+    engine::Log::Alert(engine::LogLevel::Error,
+                       "cannot open level " + std::to_string(level) +
+                           (cfg == nullptr ? ": no level record" : ": no game screen") +
+                           (map != nullptr ? "; showing the level map" : "; no level map either"));
     if (map != nullptr) map->OpenWindow({});
     return false;
 }

@@ -19,9 +19,6 @@ public:
     static constexpr int32_t GETROCKETCOUNT = 7;  // matching shots in a row for a free rocket
     static constexpr int32_t ONCEADDBUBBLECOUNT = 5;
     static constexpr int32_t ONCEADDROCKETCOUNT = 1;
-    // A level's shots are taken within 1..MAXLEVELSHOOTCOUNT: none would fail it before its first,
-    // and the end-of-level bonus counts every shot left.
-    static constexpr int32_t MAXLEVELSHOOTCOUNT = 9999;
     static constexpr int32_t BOMBTOOLCOAST = 100;  // gold
     static constexpr int32_t THUNDERTOOLCOAST = 100;
     static constexpr int32_t RAINBOWTOOLCOAST = 250;

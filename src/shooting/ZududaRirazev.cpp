@@ -14,6 +14,7 @@
 #include "src/app/GameManager.h"
 #include "src/board/BaseBubble.h"
 #include "src/board/BubbleRule.h"
+#include "src/config/DataConfigFormat.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleBoom.h"
 #include "src/shooting/BubbleGame.h"
@@ -112,12 +113,12 @@ void ZududaRirazev::NewGameGenerateShootBubble(const std::vector<int32_t>& ids, 
     StopTurnSteps();
     nowShootIndex = 0;
     // A level of no shots would fail before its first, a huge count overflow the shot arithmetic.
-    const int32_t shots = std::clamp(shootMaxCount, 1, BubbleRule::MAXLEVELSHOOTCOUNT);
+    const int32_t shots = std::clamp(shootMaxCount, 1, kMaxLevelShots);
     if (shots != shootMaxCount)
         engine::Log::Warning("level " + std::to_string(realLevelID) + ": setlevelShootCount " +
                              std::to_string(shootMaxCount) + " is outside 1.." +
-                             std::to_string(BubbleRule::MAXLEVELSHOOTCOUNT) + "; playing " +
-                             std::to_string(shots) + " shots");
+                             std::to_string(kMaxLevelShots) + "; playing " + std::to_string(shots) +
+                             " shots");
     maxShotIndex = shots + 2;
     if (IGameHud* hud = Hud()) hud->SetUnShootCanvans();
     isGameOver = false;

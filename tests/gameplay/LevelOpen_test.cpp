@@ -57,9 +57,14 @@ TEST_F(LevelOpenTest, ALevelThatCannotOpenShowsTheMap) {
     // A configuration without levels (its asset failed and the defaults hold none).
     gm->InitCFG(std::make_shared<ZemraGame::WCFGDataAsset>(), nullptr);
     engine::LogCapture log;
+    engine::Log::SetEnabled(false);  // as the remote configuration leaves it on players' devices
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(gm->OpenLevel(3));
-    EXPECT_EQ(
-        log.Count(engine::LogLevel::Error, "cannot open level 3: no level record; showing the level map"), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetEnabled(true);
+    const std::string line = "cannot open level 3: no level record; showing the level map";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, line), 1);
+    EXPECT_NE(err.find(line), std::string::npos) << "not written while the log is off";
     EXPECT_FALSE(screen()->IsOpen());
     EXPECT_TRUE(Open("BubbleSelectLevelWindow"));
     Frames(30);  // the map stands on its own

@@ -8,7 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "shooting/TurnFixture.h"
-#include "src/board/BubbleRule.h"
+#include "src/config/DataConfigFormat.h"
 
 using namespace shootingtest;
 
@@ -24,7 +24,7 @@ TEST_F(ShotBudgetTest, CountsOutsideTheBoundsArePlayableWithALine) {
         int32_t shotsLeft;  // after the launcher's two bubbles are drawn
         bool logged;
     };
-    constexpr int32_t kMax = BubbleRule::MAXLEVELSHOOTCOUNT;
+    constexpr int32_t kMax = ZemraGame::kMaxLevelShots;
     const std::vector<Case> cases = {
         {1, 1, false}, {25, 25, false},    {kMax, kMax, false},    {0, 1, true},
         {-3, 1, true}, {INT_MIN, 1, true}, {kMax + 1, kMax, true}, {INT_MAX, kMax, true},
