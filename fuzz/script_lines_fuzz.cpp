@@ -1,5 +1,6 @@
 // Any bytes as an input script: the parser gives commands or one error line, never a crash or
-// hang, and what it accepts is playable (finite coordinates and times, known keys, lines in order).
+// hang, and what it accepts is playable (finite coordinates, times within a day, known keys, lines
+// in order).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "src/app/InputScript.h"
+#include "src/app/RunLimits.h"
 
 using ZemraGame::InputScript;
 using ZemraGame::ScriptCommand;
@@ -35,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!result.ok()) {
         // One error names its line; nothing half-parsed is handed on.
         Require(result.script.commands.empty());
+        // It is one short printable line, whatever the script held.
+        Require(result.error.size() < 512);
+        for (char c : result.error)
+            Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
         Require(result.error.rfind("script line ", 0) == 0);
         const long at = std::strtol(result.error.c_str() + 12, nullptr, 10);
         Require(at >= 1 && at <= lines);
@@ -47,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(cmd.line > previous && cmd.line <= lines);
         previous = cmd.line;
         Require(Finite(cmd.from) && Finite(cmd.to));
-        Require(std::isfinite(cmd.seconds) && cmd.seconds >= 0.0);
-        Require(cmd.frames >= 0);
+        Require(std::isfinite(cmd.seconds) && cmd.seconds >= 0.0 && cmd.seconds <= ZemraGame::kMaxRunSeconds);
+        Require(cmd.frames >= 0 && cmd.frames <= ZemraGame::kMaxRunFrames);
         if (cmd.kind == ScriptCommand::Kind::Key) Require(!cmd.text.empty());
     }
 

@@ -23,6 +23,12 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a stop asked for while the game is still starting must end it through the
+    // quit notice, not kill it. The loop is made before the handler can reach it.
+    engine::FrameLoop::Instance();
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
     auto cl = ZemraGame::CommandLine::Parse(argc, argv);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "zududarirazev: %s\n", cl.error.c_str());
@@ -42,9 +48,6 @@ int main(int argc, char** argv) {
     if (!cl.culture.empty()) engine::Culture::SetOverride(cl.culture);
     engine::Application::SetHeadless(cl.headless);
     engine::Log::SetFile(engine::DataFolder::path() / "log.txt");
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
 
     ZemraGame::GameRuntime runtime(cl);
     std::string error;

@@ -48,15 +48,20 @@ std::optional<PixelBuffer> PixelBuffer::ReadPng(const std::filesystem::path& pat
     return DecodePng(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-bool PixelBuffer::WritePng(const std::filesystem::path& path) const {
-    if (empty()) return false;
+bool PixelBuffer::WritePng(const std::filesystem::path& path, std::string* error) const {
+    if (empty()) {
+        if (error) *error = "no picture to write";
+        return false;
+    }
     std::string png;
     auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
-    if (stbi_write_png_to_func(append, &png, width_, height_, 4, pixels_.data(), width_ * 4) == 0)
+    if (stbi_write_png_to_func(append, &png, width_, height_, 4, pixels_.data(), width_ * 4) == 0) {
+        if (error) *error = "the picture could not be encoded";
         return false;
-    return WriteFileAtomically(path, png);
+    }
+    return WriteFileAtomically(path, png, error);
 }
 
 }  // namespace engine

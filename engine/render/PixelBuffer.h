@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
     static std::optional<PixelBuffer> ReadPng(const std::filesystem::path& path);
     static std::optional<PixelBuffer> DecodePng(std::span<const uint8_t> bytes);
     // Writes through a temporary file renamed over `path`, so a reader never sees half a picture.
-    bool WritePng(const std::filesystem::path& path) const;
+    bool WritePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }

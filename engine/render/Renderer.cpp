@@ -34,14 +34,18 @@ void Renderer::DrawText(const Texture& text, Vector2 topLeft, Color color, const
     DrawQuad(corners, color, &text, {0.f, 0.f, 1.f, 1.f}, clip);
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
+bool Renderer::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
     PixelBuffer pixels;
     if (!ReadPixels(pixels)) {
-        Log::Warning("Screenshot: the " + std::string(backendName()) + " renderer keeps no pixels");
+        const std::string why = "the " + std::string(backendName()) + " renderer keeps no pixels";
+        Log::Warning("Screenshot: " + why);
+        if (error) *error = why;
         return false;
     }
-    if (!pixels.WritePng(path)) {
-        Log::Error("Screenshot: could not write " + path.string());
+    std::string why;
+    if (!pixels.WritePng(path, &why)) {
+        Log::Error("Screenshot: could not write " + path.string() + " (" + why + ")");
+        if (error) *error = why;
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -48,8 +49,9 @@ public:
     // `topLeft`, at its pixel size in design units.
     void DrawText(const Texture& text, Vector2 topLeft, Color color, const ClipRect& clip = std::nullopt);
 
-    // ReadPixels and WritePng in one; false when there is nothing to save or the file fails.
-    bool SaveScreenshot(const std::filesystem::path& path);
+    // ReadPixels and WritePng in one; false (with the reason in `error` when given) when there
+    // is nothing to save or the file fails.
+    bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/time/Trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,8 @@ namespace {
 struct TraceState {
     std::mutex mutex;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    std::filesystem::path path;
+    std::string failure;  // the first lost write since Open
     std::map<int, Trace::Listener> listeners;
     int nextListener = 1;
 };
@@ -31,14 +35,21 @@ bool Trace::Open(const std::filesystem::path& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.file.reset(std::fopen(path.c_str(), "wb"));
+    s.path = path;
+    s.failure.clear();
     if (!s.file) Log::Error("trace file cannot be written: " + path.string());
     return s.file != nullptr;
 }
 
-void Trace::Close() {
+bool Trace::Close(std::string* error) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.file.reset();
+    if (s.file && std::fclose(s.file.release()) != 0 && s.failure.empty())
+        s.failure = "cannot write " + s.path.string() + ": " + std::strerror(errno);
+    const bool ok = s.failure.empty();
+    if (error) *error = s.failure;
+    s.failure.clear();
+    return ok;
 }
 
 bool Trace::enabled() {
@@ -83,8 +94,15 @@ void Trace::Event(std::string_view name, const nlohmann::json& fields) {
             line[key] = value;
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), s.file.get());
-    std::fflush(s.file.get());  // a crash keeps every event written so far
+    // Flushed every line: a crash keeps every event written so far.
+    if ((std::fwrite(text.data(), 1, text.size(), s.file.get()) != text.size() ||
+         std::fflush(s.file.get()) != 0) &&
+        s.failure.empty()) {
+        s.failure = "cannot write " + s.path.string() + ": " + std::strerror(errno);
+        const std::string message = "trace: " + s.failure;
+        lock.unlock();
+        Log::Error(message);
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // Like the log, it is one switch for the whole process; closed, Event costs a branch.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,8 @@ class Trace {
 public:
     // Starts writing to `file` (replacing it); false (logged) when it cannot be opened.
     static bool Open(const std::filesystem::path& file);
-    static void Close();
+    // False (with the reason in `error` when given) when a line written since Open was lost.
+    static bool Close(std::string* error = nullptr);
     static bool enabled();
     // `fields` must be a JSON object (or null for none); its members follow the fixed ones.
     static void Event(std::string_view name, const nlohmann::json& fields = nullptr);

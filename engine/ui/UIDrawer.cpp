@@ -14,11 +14,12 @@ void UIDrawer::Draw(Renderer& renderer) {
         item.graphic->Draw(renderer, item.state);
 }
 
-bool UIDrawer::RenderFrame(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot) {
+bool UIDrawer::RenderFrame(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot,
+                           std::string* error) {
     renderer.BeginFrame(clearColor);
     Draw(renderer);
     bool ok = true;
-    if (screenshot) ok = renderer.SaveScreenshot(*screenshot);
+    if (screenshot) ok = renderer.SaveScreenshot(*screenshot, error);
     renderer.EndFrame();
     return ok;
 }

@@ -19,9 +19,10 @@ public:
     Color clearColor = Color::Black();
 
     // Begin, draw, optionally save the frame as a PNG, present. False only when a screenshot
-    // was asked for and could not be written.
+    // was asked for and could not be written (the reason in `error` when given).
     bool RenderFrame(Renderer& renderer,
-                     const std::optional<std::filesystem::path>& screenshot = std::nullopt);
+                     const std::optional<std::filesystem::path>& screenshot = std::nullopt,
+                     std::string* error = nullptr);
     // Only the graphics, inside a frame someone else began.
     void Draw(Renderer& renderer);
     // What would be drawn, in order.

@@ -3,6 +3,7 @@
 // prints `error` and exits 2 when it is set.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZemraGame {
@@ -17,6 +18,8 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<int> levels;
     std::string botExtra = "no";  // "yes" | "no"
+    int botGrants = 1;            // extra-shot grants the bot takes per level
+    int botShotCap = 300;         // shots after which the bot gives a level up
     std::string reportFile;
     std::optional<long> frames;
     std::optional<double> seconds;
@@ -36,6 +39,11 @@ struct CommandLine {
     static CommandLine Parse(const std::vector<std::string>& args);
     static CommandLine Parse(int argc, char** argv);
     static std::string Usage();
+    // An http:// or https:// address with a host and no control characters or spaces.
+    static bool IsWebAddress(std::string_view url);
+
+    static constexpr long kMaxBotGrants = 1000;
+    static constexpr long kMaxBotShotCap = 100000;
 };
 
 }  // namespace ZemraGame

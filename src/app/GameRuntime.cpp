@@ -40,6 +40,7 @@
 #include "src/app/GameManager.h"
 #include "src/app/GameStart.h"
 #include "src/app/InputScript.h"
+#include "src/app/PrintableText.h"
 #include "src/app/ScriptPlayer.h"
 
 namespace ZemraGame {
@@ -50,7 +51,20 @@ GameRuntime::~GameRuntime() {
     Shutdown();
 }
 
+void GameRuntime::WriteFailed(const std::string& what, const std::string& why) {
+    engine::Log::Alert(engine::LogLevel::Error, what + " not written: " + PrintableExcerpt(why, 240));
+    writeFailed_ = true;
+}
+
 bool GameRuntime::Start(std::string& error) {
+    // A folder where a file is to be written is a typing mistake; better said before the run.
+    std::error_code ec;
+    if (!options_.screenshotFile.empty() && std::filesystem::is_directory(options_.screenshotFile, ec)) {
+        error = "bad value for --screenshot: " + PrintableExcerpt(options_.screenshotFile, 240) +
+                " is a folder, not a file";
+        return false;
+    }
+
     // Physics, ray casts and the aim work in world units of 100 canvas units.
     engine::DesignSpace::SetWorldPerDesign(0.01f);
     assets_ = FindAssetsFolder();
@@ -82,7 +96,7 @@ bool GameRuntime::Start(std::string& error) {
     RegisterGameComponents();
 
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) {
-        error = "cannot write the trace file " + options_.traceFile;
+        error = "cannot write the trace file " + PrintableExcerpt(options_.traceFile, 240);
         return false;
     }
 
@@ -204,13 +218,15 @@ void GameRuntime::PumpWindowEvents() {
 
 void GameRuntime::RenderStage() {
     if (windowed_) {
-        if (!minimized_) drawer_->RenderFrame(*renderer_, pendingShot_);
+        std::string why;
+        if (!minimized_ && !drawer_->RenderFrame(*renderer_, pendingShot_, &why) && pendingShot_)
+            WriteFailed("screenshot", why);
         pendingShot_.reset();
         return;
     }
     if (!pendingShot_) return;
-    if (!drawer_->RenderFrame(*renderer_, pendingShot_))
-        engine::Log::Error("screenshot not written: " + pendingShot_->string());
+    std::string why;
+    if (!drawer_->RenderFrame(*renderer_, pendingShot_, &why)) WriteFailed("screenshot", why);
     pendingShot_.reset();
 }
 
@@ -226,15 +242,15 @@ int GameRuntime::Run() {
     engine::Log::Debug("ran " + std::to_string(frames) + " frames in " + std::to_string(wall) + " s (" +
                        std::to_string(wall > 0.0 ? frames / wall : 0.0) + " frames per second)");
     // --screenshot: the state after the last frame.
-    if (!options_.screenshotFile.empty() && !drawer_->RenderFrame(*renderer_, options_.screenshotFile)) {
-        engine::Log::Error("screenshot not written: " + options_.screenshotFile);
-        if (code == 0) code = 1;
-    }
+    std::string why;
+    if (!options_.screenshotFile.empty() && !drawer_->RenderFrame(*renderer_, options_.screenshotFile, &why))
+        WriteFailed("screenshot", why);
     return code;
 }
 
 int GameRuntime::ExitCode(int runCode) const {
     if (runCode == 0 && saveFailed_ && !windowed_) return kSaveFailedExit;
+    if (runCode == 0 && writeFailed_) return kWriteFailedExit;
     return runCode;
 }
 
@@ -251,13 +267,15 @@ void GameRuntime::Shutdown() {
     engine::TweenManager::Instance().KillAll();
     engine::SceneManager::Instance().Reset();
     engine::AudioDevice::Instance().Shutdown();
-    engine::Trace::Close();
+    if (std::string why; !engine::Trace::Close(&why)) WriteFailed("trace", why);
+    report_.reset();
     engine::WallClock::UseSystemClock();
     script_.reset();
     bot_.reset();
     sdlInput_.reset();
     renderer_.reset();
     if (windowed_) SDL_Quit();
+    return !writeFailed_;
 }
 
 }  // namespace ZemraGame

@@ -3,6 +3,7 @@
 // window, or offscreen when headless), pointer and keyboard input, the input script and
 // screenshots. main() builds one, starts it and runs it.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +37,11 @@ public:
     // Quit notice, saves, and the backends closed in order.
     void Shutdown();
     // The exit status of a run that ended with `runCode`: a headless run whose last save failed
-    // fails too, so a script or a test run cannot take lost progress for success.
+    // fails too, so a script or a test run cannot take lost progress for success; so does a run
+    // with a screenshot, trace or report that could not be written (each failure was printed).
     int ExitCode(int runCode) const;
     static constexpr int kSaveFailedExit = 1;
+    static constexpr int kWriteFailedExit = 1;
 
     const std::filesystem::path& assets() const { return assets_; }
     bool windowed() const { return windowed_; }
@@ -50,6 +53,8 @@ private:
     void StartBot(std::string& error, bool& ok);
     void PumpWindowEvents();
     void RenderStage();
+    // Told whatever the log switch says: the run's own output failed.
+    void WriteFailed(const std::string& what, const std::string& why);
 
     CommandLine options_;
     std::filesystem::path assets_;
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<Bot::AutoPlayer> bot_;
     std::optional<std::filesystem::path> pendingShot_;
+    std::shared_ptr<std::ofstream> report_;  // --report
+    bool writeFailed_ = false;
     bool shutDown_ = false;
     bool saveFailed_ = false;
 };

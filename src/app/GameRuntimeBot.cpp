@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -5,29 +7,33 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/EventSystem.h"
 #include "src/app/GameRuntime.h"
+#include "src/app/PrintableText.h"
 #include "src/bot/AutoPlayer.h"
 
 namespace ZemraGame {
 
 void GameRuntime::StartBot(std::string& error, bool& ok) {
     if (!options_.autoplay) return;
-    std::shared_ptr<std::ofstream> report;
     if (!options_.reportFile.empty()) {
-        report = std::make_shared<std::ofstream>(options_.reportFile, std::ios::trunc);
-        if (!*report) {
-            error = "cannot write the report file " + options_.reportFile;
+        report_ = std::make_shared<std::ofstream>(options_.reportFile, std::ios::trunc);
+        if (!*report_ || !(*report_ << Bot::LevelOutcome::kCsvHeader << '\n' << std::flush)) {
+            error = "cannot write the report file " + PrintableExcerpt(options_.reportFile, 240) + ": " +
+                    std::strerror(errno);
             ok = false;
             return;
         }
-        *report << Bot::LevelOutcome::kCsvHeader << '\n' << std::flush;
     }
     Bot::BotOptions bot;
     bot.levels = options_.levels;
     bot.takeExtraShots = options_.botExtra == "yes";
     bot.seed = options_.seed.value_or(1u);
-    bot.onLevel = [report](const Bot::LevelOutcome& outcome) {
+    bot.maxGrantsPerLevel = options_.botGrants;
+    bot.shotCap = options_.botShotCap;
+    bot.onLevel = [this](const Bot::LevelOutcome& outcome) {
         std::cout << outcome.Line() << std::endl;
-        if (report) *report << outcome.CsvRow() << '\n' << std::flush;
+        // Rows go out one by one, so the first that is lost is told once.
+        if (report_ && *report_ && !(*report_ << outcome.CsvRow() << '\n' << std::flush))
+            WriteFailed("report", "cannot write " + options_.reportFile + ": " + std::strerror(errno));
     };
     bot.onDone = [] { engine::FrameLoop::Instance().RequestQuit(0); };
     bot_ = std::make_unique<Bot::AutoPlayer>(std::move(bot));

@@ -1,18 +1,28 @@
 #include "src/app/InputScript.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/render/DesignCanvas.h"
 #include "engine/ui/KeyNames.h"
+#include "src/app/PrintableText.h"
+#include "src/app/RunLimits.h"
 
 namespace ZemraGame {
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// A script is typed or recorded; anything this large is the wrong file (or /dev/zero).
+constexpr size_t kMaxScriptBytes = 16u << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
@@ -38,6 +48,31 @@ bool ReadDouble(std::string_view s, double& out) {
 bool ReadLong(std::string_view s, long& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && ptr == s.data() + s.size();
+}
+
+std::string SecondsWanted() {
+    return "S must be a number of seconds from 0 to " + std::to_string(static_cast<long>(kMaxRunSeconds)) +
+           " (a day)";
+}
+
+bool ReadSeconds(std::string_view s, double& out) {
+    return ReadDouble(s, out) && out >= 0 && out <= kMaxRunSeconds;
+}
+
+// Game time a command holds the script for.
+double HeldSeconds(const ScriptCommand& cmd) {
+    switch (cmd.kind) {
+        case Kind::Wait:
+            return cmd.seconds;
+        case Kind::Frames:
+            return static_cast<double>(cmd.frames) * kFrameSeconds;
+        case Kind::Drag:
+            return cmd.seconds + 2 * kFrameSeconds;
+        case Kind::Tap:
+            return kFrameSeconds;
+        default:
+            return 0.0;
+    }
 }
 
 std::string Lower(std::string_view s) {
@@ -67,11 +102,12 @@ std::string ParseCommand(const std::vector<std::string_view>& t, ScriptCommand& 
     if (name == "wait") {
         cmd.kind = Kind::Wait;
         if (auto e = expect(1, "wait S"); !e.empty()) return e;
-        if (!ReadDouble(t[1], cmd.seconds) || cmd.seconds < 0) return "S must be a number of seconds >= 0";
+        if (!ReadSeconds(t[1], cmd.seconds)) return SecondsWanted();
     } else if (name == "frames") {
         cmd.kind = Kind::Frames;
         if (auto e = expect(1, "frames N"); !e.empty()) return e;
-        if (!ReadLong(t[1], cmd.frames) || cmd.frames < 0) return "N must be a whole number >= 0";
+        if (!ReadLong(t[1], cmd.frames) || cmd.frames < 0 || cmd.frames > kMaxRunFrames)
+            return "N must be a whole number from 0 to " + std::to_string(kMaxRunFrames) + " (a day)";
     } else if (name == "down" || name == "move" || name == "tap") {
         cmd.kind = name == "down" ? Kind::Down : name == "move" ? Kind::Move : Kind::Tap;
         if (auto e = expect(2, (name + " X Y").c_str()); !e.empty()) return e;
@@ -84,7 +120,7 @@ std::string ParseCommand(const std::vector<std::string_view>& t, ScriptCommand& 
         if (auto e = expect(5, "drag X1 Y1 X2 Y2 S"); !e.empty()) return e;
         if (!ReadPoint(t[1], t[2], cmd.from) || !ReadPoint(t[3], t[4], cmd.to))
             return "X1 Y1 X2 Y2 must be numbers";
-        if (!ReadDouble(t[5], cmd.seconds) || cmd.seconds < 0) return "S must be a number of seconds >= 0";
+        if (!ReadSeconds(t[5], cmd.seconds)) return SecondsWanted();
     } else if (name == "key") {
         cmd.kind = Kind::Key;
         if (auto e = expect(1, "key NAME"); !e.empty()) return e;
@@ -108,8 +144,11 @@ std::string ParseCommand(const std::vector<std::string_view>& t, ScriptCommand& 
 
 InputScript::Result InputScript::Parse(std::string_view text) {
     Result result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     int lineNo = 0;
     size_t pos = 0;
+    double held = 0.0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -120,11 +159,16 @@ InputScript::Result InputScript::Parse(std::string_view text) {
         if (tokens.empty()) continue;
         ScriptCommand cmd;
         cmd.line = lineNo;
-        if (std::string why = ParseCommand(tokens, cmd); !why.empty()) {
+        std::string why = ParseCommand(tokens, cmd);
+        if (why.empty()) {
+            held += HeldSeconds(cmd);
+            if (held > kMaxRunSeconds) why = "the script would run for more than a day of game time";
+        }
+        if (!why.empty()) {
             while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
                 line.remove_suffix(1);
             result.error =
-                "script line " + std::to_string(lineNo) + ": \"" + std::string(line) + "\": " + why;
+                "script line " + std::to_string(lineNo) + ": \"" + PrintableExcerpt(line) + "\": " + why;
             result.script.commands.clear();
             return result;
         }
@@ -134,16 +178,34 @@ InputScript::Result InputScript::Parse(std::string_view text) {
 }
 
 InputScript::Result InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Result r;
-        r.error = "cannot read script " + path;
+    Result r;
+    const std::string shown = PrintableExcerpt(path, 240);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        r.error = "cannot read script " + shown + ": it is a folder";
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Result r = Parse(text.str());
-    if (!r.ok()) r.error = path + ": " + r.error;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        r.error = "cannot read script " + shown;
+        return r;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            r.error = "cannot read script " + shown + ": larger than " +
+                      std::to_string(kMaxScriptBytes >> 20) + " MB";
+            return r;
+        }
+    }
+    if (in.bad()) {
+        r.error = "cannot read script " + shown + ": " + std::strerror(errno);
+        return r;
+    }
+    r = Parse(text);
+    if (!r.ok()) r.error = shown + ": " + r.error;
     return r;
 }
 

@@ -14,10 +14,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputQueue.h"
+#include "src/ads/QoroSDKControl.h"
+#include "src/ads/SDKManager.h"
+#include "src/app/GameManager.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/screens/AdNotReadyWindow.h"
 #include "src/screens/BubbleFailGameWindow.h"
 #include "src/screens/BubbleLevelChooseInfoWindow.h"
 #include "src/screens/BubbleSelectLevelWindow.h"
+#include "src/screens/BubbleSettingWindow.h"
 #include "src/screens/BubbleWinGameWindow.h"
 #include "src/screens/NewBubbleIntroduceWindow.h"
 #include "src/screens/NoStepRequireWindow.h"
@@ -43,18 +48,15 @@ constexpr int kSettleFrames = 30;     // after the result window opened, before 
 constexpr float kPressAbove = 90.f;   // design units above the launcher (the aim needs > 84)
 constexpr float kPressReach = 700.f;  // preferred distance of the aimed press from the launcher
 constexpr float kCanvasMargin = 4.f;
+// A minute of game time at the board without a shot: the bot finds none it can take.
+constexpr int kIdleFrames = 60 * 60;
+constexpr float kSettledDistance = 0.5f;  // design units a button may move between frames
 
-// The buttons a window is answered with, the first one that can be pressed wins.
-std::vector<std::string_view> ButtonsFor(const WindowBase& window, bool takeExtraShots) {
-    if (dynamic_cast<const BubbleWinGameWindow*>(&window) != nullptr)
-        return {"btn_Next_Normal", "btn_Next_Hard"};
-    if (dynamic_cast<const NoStepRequireWindow*>(&window) != nullptr)
-        return {takeExtraShots ? "btn_Get" : "btn_Clsoe"};
-    if (dynamic_cast<const BubbleFailGameWindow*>(&window) != nullptr) return {"btn_Restart"};
-    if (dynamic_cast<const NewBubbleIntroduceWindow*>(&window) != nullptr) return {"btn_OK", "btn_Close"};
-    if (dynamic_cast<const BubbleLevelChooseInfoWindow*>(&window) != nullptr) return {"btn_Start"};
-    if (dynamic_cast<const BubbleSelectLevelWindow*>(&window) != nullptr) return {"obj_BtnLevel"};
-    return {};
+// A rewarded advert is on screen: its outcome is still to come.
+bool AdvertPlaying() {
+    GameManager* gm = GameManager::Instance();
+    SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
+    return sdk != nullptr && sdk->qorosdk != nullptr && sdk->qorosdk->isRewarding;
 }
 
 // Where the aimed press goes: on the angle's ray from the launcher, inside the canvas and far
@@ -73,6 +75,29 @@ std::optional<engine::Vector2> PressPoint(engine::Vector2 launcher, float angle)
 }
 
 }  // namespace
+
+bool AutoPlayer::TakesOffer() const {
+    return options_.takeExtraShots && !gaveUp_ && !offerAsked_ && grantsTaken_ < options_.maxGrantsPerLevel;
+}
+
+std::vector<std::string_view> AutoPlayer::ButtonsFor(const WindowBase& window) const {
+    if (dynamic_cast<const BubbleWinGameWindow*>(&window) != nullptr)
+        return {"btn_Next_Normal", "btn_Next_Hard"};
+    // The offer is still open after its advert was asked for: the advert did not pay.
+    if (const auto* offer = dynamic_cast<const NoStepRequireWindow*>(&window)) {
+        const engine::Button* button = TakesOffer() ? offer->btn_Get : offer->btn_Clsoe;
+        if (button == nullptr) return {};
+        return {button->gameObject()->name()};
+    }
+    if (dynamic_cast<const AdNotReadyWindow*>(&window) != nullptr) return {"obj_Cancle"};
+    if (dynamic_cast<const BubbleSettingWindow*>(&window) != nullptr)
+        return {gaveUp_ ? "btn_ReStart" : "btn_Close"};
+    if (dynamic_cast<const BubbleFailGameWindow*>(&window) != nullptr) return {"btn_Restart"};
+    if (dynamic_cast<const NewBubbleIntroduceWindow*>(&window) != nullptr) return {"btn_OK", "btn_Close"};
+    if (dynamic_cast<const BubbleLevelChooseInfoWindow*>(&window) != nullptr) return {"btn_Start"};
+    if (dynamic_cast<const BubbleSelectLevelWindow*>(&window) != nullptr) return {"obj_BtnLevel"};
+    return {};
+}
 
 AutoPlayer::AutoPlayer(BotOptions options)
     : options_(std::move(options)), planner_(options_.seed), hand_(options_.seed * 2654435761u + 1u) {
@@ -97,13 +122,18 @@ void AutoPlayer::OnTraceEvent(std::string_view name, const nlohmann::json& field
         toolsArmed_ = 0;
         levelShots_ = 0;
         shotsLeft_ = number("shots");
-        lastShotFrame_ = engine::Time::frameCount();
+        idleFrames_ = 0;
+        grantsTaken_ = 0;
+        offerAsked_ = false;
+        gaveUp_ = false;
     } else if (name == "shot") {
         ++shotsTaken_;
         // Tools are shot from the tools bar, not from the launcher's budget.
         if (number("type") == static_cast<int32_t>(Games::ShootType::Normal)) ++levelShots_;
         swapsThisTurn_ = 0;
-        lastShotFrame_ = engine::Time::frameCount();
+        idleFrames_ = 0;
+    } else if (name == "out_of_shots") {
+        offerAsked_ = false;  // a new offer
     } else if (name == "turn_end") {
         lastScore_ = number("score");
         shotsLeft_ = number("shotsLeft");
@@ -114,7 +144,7 @@ void AutoPlayer::OnTraceEvent(std::string_view name, const nlohmann::json& field
     }
 }
 
-void AutoPlayer::Finish(bool won, int32_t score, int32_t stars) {
+void AutoPlayer::Finish(bool won, int32_t score, int32_t stars, bool gaveUp) {
     inLevel_ = false;
     LevelOutcome outcome;
     outcome.level = level_;
@@ -125,10 +155,31 @@ void AutoPlayer::Finish(bool won, int32_t score, int32_t stars) {
     // including any extra shots granted.
     outcome.shotsUsed = levelShots_;
     outcome.shotsTotal = levelShots_ + shotsLeft_;
+    outcome.gaveUp = gaveUp;
     outcomes_.push_back(outcome);
     if (options_.onLevel) options_.onLevel(outcome);
-    // The last level ends once its result window has recorded it (gold, stars, progress).
-    if (options_.levels && static_cast<int>(outcomes_.size()) >= *options_.levels) stopping_ = true;
+    if (!options_.levels || static_cast<int>(outcomes_.size()) < *options_.levels) return;
+    // The last level ends once its result window has recorded it (gold, stars, progress); a
+    // level given up has nothing to record.
+    if (!gaveUp) {
+        stopping_ = true;
+        return;
+    }
+    done_ = true;
+    if (options_.onDone) options_.onDone();
+}
+
+void AutoPlayer::GiveUp() {
+    if (!gaveUp_) {
+        engine::Log::Warning("autoplay: level " + std::to_string(level_) + " given up after " +
+                             std::to_string(levelShots_) + " shots");
+        gaveUp_ = true;
+        Finish(false, lastScore_, 0, true);
+        if (done_) return;
+    }
+    // As a player would: the back key opens the pause menu, whose restart replays the level.
+    gestures_.Key("Escape");
+    cooldown_ = kAfterTap;
 }
 
 bool AutoPlayer::ResultRecorded() const {
@@ -139,7 +190,7 @@ bool AutoPlayer::ResultRecorded() const {
         return false;
     // Its buttons come up once the result is recorded.
     engine::GameObject* root = top->_mainObj != nullptr ? top->_mainObj : top->gameObject();
-    for (std::string_view name : ButtonsFor(*top, options_.takeExtraShots))
+    for (std::string_view name : ButtonsFor(*top))
         if (FindPressable(root, name) != nullptr) return true;
     return false;
 }
@@ -169,6 +220,10 @@ void AutoPlayer::Tick(engine::InputQueue& queue) {
     }
     waitingOn_ = nullptr;
     if (screen == nullptr) return;
+    if (gaveUp_) {
+        GiveUp();
+        return;
+    }
     // A level already in play when the bot took over counts as well.
     Games::BubbleGame* game = screen->BubbleGame();
     if (!inLevel_ && game != nullptr && !game->isGameOver && game->nowLevelRealID > 0) {
@@ -178,6 +233,13 @@ void AutoPlayer::Tick(engine::InputQueue& queue) {
         toolsArmed_ = 0;
         levelShots_ = game->shooter != nullptr ? game->shooter->nowShootIndex : 0;
         shotsLeft_ = game->shooter != nullptr ? game->shooter->ShotsLeft() : 0;
+        idleFrames_ = 0;
+    }
+    if (inLevel_ && (levelShots_ >= options_.shotCap || ++idleFrames_ > kIdleFrames)) {
+        // Extra shots granted since the last turn ended count in the budget too.
+        if (game != nullptr && game->shooter != nullptr) shotsLeft_ = std::max(0, game->shooter->ShotsLeft());
+        GiveUp();
+        return;
     }
     PlayTurn(*screen);
 }
@@ -201,10 +263,28 @@ void AutoPlayer::HandleWindow(WindowBase& window) {
         waitingOn_ = &window;
         windowFrames_ = 0;
     }
+    // The offer's advert plays over it; what it pays decides the next answer.
+    if (offerAsked_ && AdvertPlaying()) {
+        windowFrames_ = 0;
+        return;
+    }
     engine::GameObject* root = window._mainObj != nullptr ? window._mainObj : window.gameObject();
-    for (std::string_view name : ButtonsFor(window, options_.takeExtraShots)) {
+    for (std::string_view name : ButtonsFor(window)) {
         if (engine::GameObject* button = FindPressable(root, name)) {
-            gestures_.Tap(CentreOf(*button));
+            // A window scaling or sliding in moves its buttons: a tap lands once they stand still.
+            const engine::Vector2 centre = CentreOf(*button);
+            const bool settled =
+                button == aimedButton_ && (centre - aimedCentre_).Magnitude() < kSettledDistance;
+            aimedButton_ = button;
+            aimedCentre_ = centre;
+            if (!settled) return;
+            if (const auto* offer = dynamic_cast<const NoStepRequireWindow*>(&window);
+                offer != nullptr && offer->btn_Get != nullptr && button == offer->btn_Get->gameObject()) {
+                offerAsked_ = true;
+                ++grantsTaken_;
+            }
+            gestures_.Tap(centre);
+            aimedButton_ = nullptr;
             cooldown_ = kAfterTap;
             return;
         }

@@ -30,6 +30,11 @@ namespace ZemraGame::Bot {
 struct BotOptions {
     std::optional<int> levels;    // stop after this many finished levels
     bool takeExtraShots = false;  // the out-of-shots offer: watch the advert or decline
+    // The bot always finishes a level: it takes at most this many extra-shot grants in one,
+    // declines an offer whose advert did not pay, and gives the level up (as failed) once it
+    // has fired `shotCap` shots, or when it has found no shot for a long time.
+    int maxGrantsPerLevel = 1;
+    int shotCap = 300;
     uint32_t seed = 1;
     // Spread of the release angle (degrees, normal): a person's hand is not exact, so a long bank
     // shot may land a cell off, as it would for them. The balance report measures levels with it.
@@ -53,8 +58,13 @@ public:
 
 private:
     void OnTraceEvent(std::string_view name, const nlohmann::json& fields);
-    void Finish(bool won, int32_t score, int32_t stars);
+    void Finish(bool won, int32_t score, int32_t stars, bool gaveUp = false);
+    // Ends the level in play as failed, then replays it from the pause menu.
+    void GiveUp();
     void HandleWindow(WindowBase& window);
+    // The buttons a window is answered with now, the first one that can be pressed wins.
+    std::vector<std::string_view> ButtonsFor(const WindowBase& window) const;
+    bool TakesOffer() const;
     void PlayTurn(RedaruRevodidUvevad& screen);
     bool TryArmTool(RedaruRevodidUvevad& screen);
     // The win or fail window is in front: the level's result is in the save data.
@@ -81,11 +91,17 @@ private:
     int32_t levelShots_ = 0;  // shots fired in this level
     int32_t shotsLeft_ = 0;   // as the last turn left them
     int swapsThisTurn_ = 0;
-    long lastShotFrame_ = 0;
+    int idleFrames_ = 0;       // frames at the board since the last shot
+    int grantsTaken_ = 0;      // extra-shot adverts asked for in this level
+    bool offerAsked_ = false;  // the open out-of-shots offer's advert was asked for
+    bool gaveUp_ = false;      // reported as given up; being replayed
 
     // A window that does not react to its button is closed with the back key.
     const WindowBase* waitingOn_ = nullptr;
     int windowFrames_ = 0;
+    // The button about to be pressed and where it was last frame.
+    const engine::GameObject* aimedButton_ = nullptr;
+    engine::Vector2 aimedCentre_;
 
     std::vector<LevelOutcome> outcomes_;
     int shotsTaken_ = 0;

@@ -15,6 +15,8 @@ void SnipeBubble::InitSnipe(BubbleBaseType type) {
     bubbleBaseType2 = type;
     SetPicture(img_BubbleSprite2, SpriteOf(type));
     const auto code = static_cast<int32_t>(type);
+    // A pooled snipe may still hold the colour of its last board.
+    targetType = BubbleBaseType::None;
     if (code >= static_cast<int32_t>(BubbleBaseType::S_Red) &&
         code <= static_cast<int32_t>(BubbleBaseType::S_Cyan))
         targetType = static_cast<BubbleBaseType>(code - 106);

@@ -11,11 +11,36 @@
 using ZemraGame::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOptionOfTheContract) {
-    auto cl = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d",        "--seed",       "42",    "--culture",   "ru-RU",
-         "--level",    "7",          "--autoplay",    "--levels",     "3",     "--bot-extra", "yes",
-         "--frames",   "120",        "--seconds=2.5", "--screenshot", "a.png", "--ads",       "empty",
-         "--window",   "540x960",    "--gallery"});
+    auto cl = CommandLine::Parse({"--headless",
+                                  "--data-dir",
+                                  "/tmp/d",
+                                  "--seed",
+                                  "42",
+                                  "--culture",
+                                  "ru-RU",
+                                  "--level",
+                                  "7",
+                                  "--autoplay",
+                                  "--levels",
+                                  "3",
+                                  "--bot-extra",
+                                  "yes",
+                                  "--frames",
+                                  "120",
+                                  "--seconds=2.5",
+                                  "--screenshot",
+                                  "a.png",
+                                  "--ads",
+                                  "empty",
+                                  "--window",
+                                  "540x960",
+                                  "--gallery",
+                                  "--bot-grants",
+                                  "3",
+                                  "--bot-shot-cap",
+                                  "40",
+                                  "--content-url",
+                                  "HTTPS://cdn.example.org:8443/base"});
     ASSERT_EQ(cl.error, "");
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.dataDir, "/tmp/d");
@@ -31,6 +56,23 @@ TEST(CommandLineTest, ParsesEveryOptionOfTheContract) {
     EXPECT_EQ(cl.ads, "empty");
     EXPECT_EQ(cl.window, (std::pair<int, int>{540, 960}));
     EXPECT_TRUE(cl.gallery);
+    EXPECT_EQ(cl.botGrants, 3);
+    EXPECT_EQ(cl.botShotCap, 40);
+    EXPECT_EQ(cl.contentUrl, "HTTPS://cdn.example.org:8443/base");
+
+    const auto defaults = CommandLine::Parse(std::vector<std::string>{});
+    EXPECT_EQ(defaults.botGrants, 1);
+    EXPECT_GT(defaults.botShotCap, 0);
+}
+
+// The bounds themselves are good values.
+TEST(CommandLineTest, RunLimitsAreInclusive) {
+    auto cl = CommandLine::Parse({"--frames", "5184000", "--seconds", "86400", "--bot-grants", "0",
+                                  "--content-url", "http://127.0.0.1:8000"});
+    ASSERT_EQ(cl.error, "");
+    EXPECT_EQ(cl.frames, 5184000);
+    EXPECT_DOUBLE_EQ(*cl.seconds, 86400.0);
+    EXPECT_EQ(cl.botGrants, 0);
 }
 
 TEST(CommandLineTest, BadInputNamesTheArgument) {
@@ -50,10 +92,47 @@ TEST(CommandLineTest, BadInputNamesTheArgument) {
              {{"--window", "12"}, "--window"},
              {{"--seconds", "nan"}, "--seconds"},
              {{"--headless=1"}, "--headless"},
+             // Runs that would never end.
+             {{"--frames", "2147483648"}, "--frames"},
+             {{"--frames", "5184001"}, "5184000"},
+             {{"--frames", "9223372036854775808"}, "--frames"},
+             {{"--seconds", "1e12"}, "--seconds"},
+             {{"--seconds", "86400.5"}, "86400"},
+             {{"--seconds", "inf"}, "--seconds"},
+             // Only web addresses, as one clean line.
+             {{"--content-url", "file:///etc/passwd"}, "--content-url"},
+             {{"--content-url", "javascript:alert(1)"}, "--content-url"},
+             {{"--content-url", "ftp://example.org"}, "--content-url"},
+             {{"--content-url", "http://example.org/\r\nHost: evil"}, "--content-url"},
+             {{"--content-url", "http://exa mple.org"}, "--content-url"},
+             {{"--content-url", "https://"}, "--content-url"},
+             {{"--content-url", "http:///path"}, "--content-url"},
+             {{"--content-url", "example.org"}, "--content-url"},
+             {{"--bot-grants", "-1"}, "--bot-grants"},
+             {{"--bot-grants", "1001"}, "--bot-grants"},
+             {{"--bot-shot-cap", "0"}, "--bot-shot-cap"},
          }) {
         auto cl = CommandLine::Parse(c.args);
         EXPECT_NE(cl.error.find(c.mentions), std::string::npos) << c.args[0] << " -> " << cl.error;
     }
+}
+
+// Outside text is quoted cut short and with its control and non-UTF-8 bytes escaped.
+TEST(CommandLineTest, ErrorLinesQuoteOutsideTextShortAndPrintable) {
+    const std::string huge(1 << 20, 'x');
+    const std::string binary = std::string("a\x1b[31m\x00\xff\r\nb\xc3\xa9", 13);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--frames", huge}, {huge}, {"--" + huge + "=1"}, {"--frames", binary}, {binary}}) {
+        const std::string error = CommandLine::Parse(args).error;
+        ASSERT_FALSE(error.empty());
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        for (char c : error)
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                << "raw control byte in: " << error;
+        EXPECT_EQ(error.find('\xff'), std::string::npos) << error;
+    }
+    const std::string error = CommandLine::Parse({"--frames", binary}).error;
+    EXPECT_NE(error.find("a\\x1B[31m\\x00\\xFF\\r\\nb\xc3\xa9"), std::string::npos) << error;
 }
 
 namespace {

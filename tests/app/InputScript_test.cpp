@@ -54,6 +54,9 @@ TEST(InputScriptTest, ReadsEveryCommandInDesignSpace) {
     EXPECT_EQ(r.script.commands[1].line, 6);
 }
 
+#define SECONDS "S must be a number of seconds from 0 to 86400 (a day)"
+#define FRAMES "N must be a whole number from 0 to 5184000 (a day)"
+
 struct BadLine {
     const char* text;
     const char* error;
@@ -81,9 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap ten 20", "script line 3: \"tap ten 20\": X and Y must be numbers"},
                       BadLine{"move 1 nan", "script line 3: \"move 1 nan\": X and Y must be numbers"},
                       BadLine{"down 1e300 5", "script line 3: \"down 1e300 5\": X and Y must be numbers"},
-                      BadLine{"wait -1", "script line 3: \"wait -1\": S must be a number of seconds >= 0"},
-                      BadLine{"wait 1s", "script line 3: \"wait 1s\": S must be a number of seconds >= 0"},
-                      BadLine{"frames 2.5", "script line 3: \"frames 2.5\": N must be a whole number >= 0"},
+                      BadLine{"wait -1", "script line 3: \"wait -1\": " SECONDS},
+                      BadLine{"wait 1s", "script line 3: \"wait 1s\": " SECONDS},
+                      BadLine{"wait 1e300", "script line 3: \"wait 1e300\": " SECONDS},
+                      BadLine{"wait 86400.01", "script line 3: \"wait 86400.01\": " SECONDS},
+                      BadLine{"frames 2.5", "script line 3: \"frames 2.5\": " FRAMES},
+                      BadLine{"frames 9223372036854775807",
+                              "script line 3: \"frames 9223372036854775807\": " FRAMES},
+                      BadLine{"frames 5184001", "script line 3: \"frames 5184001\": " FRAMES},
+                      BadLine{"drag 1 2 3 4 1e300", "script line 3: \"drag 1 2 3 4 1e300\": " SECONDS},
                       BadLine{"drag 1 2 3 4", "script line 3: \"drag 1 2 3 4\": expected drag X1 Y1 X2 Y2 S"},
                       BadLine{"up 5 5", "script line 3: \"up 5 5\": expected up"},
                       BadLine{"key warp", "script line 3: \"key warp\": unknown key name"},
@@ -93,6 +102,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputScriptTest, MissingFileIsAnError) {
     auto r = InputScript::Load("/nonexistent/dir/script.txt");
     EXPECT_EQ(r.error, "cannot read script /nonexistent/dir/script.txt");
+    r = InputScript::Load("/tmp");
+    EXPECT_EQ(r.error, "cannot read script /tmp: it is a folder");
+}
+
+// Steps that are each allowed still may not add up to more than a day.
+TEST(InputScriptTest, AScriptRunsForADayAtMost) {
+    EXPECT_TRUE(InputScript::Parse("wait 86400\n").ok());
+    auto r = InputScript::Parse("wait 50000\n# then\nframes 3000000\n");
+    EXPECT_EQ(r.error,
+              "script line 3: \"frames 3000000\": the script would run for more than a day of game time");
+}
+
+// A text editor's byte-order mark is not part of the first command.
+TEST(InputScriptTest, ByteOrderMarkIsSkipped) {
+    auto r = InputScript::Parse("\xEF\xBB\xBFwait 1\r\ntap 1 2\r\n");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.script.commands.size(), 2u);
+    EXPECT_EQ(r.script.commands[0].kind, Kind::Wait);
+    EXPECT_EQ(r.script.commands[0].line, 1);
+    EXPECT_EQ(r.script.commands[1].line, 2);
+    EXPECT_FALSE(InputScript::Parse("wait 1\n\xEF\xBB\xBFwait 1\n").ok()) << "only at the very start";
+}
+
+// The quoted line is cut short and its raw bytes escaped, so the error is one readable line.
+TEST(InputScriptTest, ErrorQuotesALongOrBinaryLineShort) {
+    auto r = InputScript::Parse("tap " + std::string(1 << 20, '9') + " 1\n");
+    ASSERT_FALSE(r.ok());
+    EXPECT_LT(r.error.size(), 200u);
+    EXPECT_EQ(r.error.rfind("script line 1: \"tap 9999", 0), 0u) << r.error.substr(0, 200);
+    EXPECT_NE(r.error.find("...\": X and Y must be numbers"), std::string::npos) << r.error.substr(0, 200);
+
+    r = InputScript::Parse(std::string("jump\x1b]0;owned\x07 \x00\xfe\n", 18));
+    EXPECT_EQ(r.error, "script line 1: \"jump\\x1B]0;owned\\x07 \\x00\\xFE\": unknown command");
 }
 
 // What the player pushed, frame by frame.

@@ -35,4 +35,21 @@ TEST_F(TraceTest, OneObjectPerLineWithFrameTimeAndEventFirst) {
     std::filesystem::remove(file);
 }
 
+// A trace that could not be written whole says so when it is closed, and only that trace.
+TEST_F(TraceTest, LostLinesAreToldAtClose) {
+    ASSERT_TRUE(engine::Trace::Open("/dev/full"));
+    engine::Trace::Event("level_start", {{"level", 1}});
+    std::string error;
+    EXPECT_FALSE(engine::Trace::Close(&error));
+    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+    EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+
+    const auto file = std::filesystem::temp_directory_path() / "zr_trace_test_ok.jsonl";
+    ASSERT_TRUE(engine::Trace::Open(file));
+    engine::Trace::Event("level_start", {{"level", 1}});
+    EXPECT_TRUE(engine::Trace::Close(&error));
+    EXPECT_EQ(error, "");
+    std::filesystem::remove(file);
+}
+
 }  // namespace

@@ -90,7 +90,10 @@ TEST(LevelOutcomeTest, PrintsTheAgreedLine) {
     o.won = false;
     o.stars = 0;
     EXPECT_EQ(o.Line(), "level 7: failed score=2310 stars=0 shots=14/25");
-    EXPECT_EQ(o.CsvRow(), "7,0,2310,0,14,25");
+    EXPECT_EQ(o.CsvRow(), "7,0,2310,0,14,25,0");
+    o.gaveUp = true;
+    EXPECT_EQ(o.Line(), "level 7: failed score=2310 stars=0 shots=14/25 (gave up)");
+    EXPECT_EQ(o.CsvRow(), "7,0,2310,0,14,25,1");
 }
 
 }  // namespace

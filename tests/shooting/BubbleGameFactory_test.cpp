@@ -107,6 +107,18 @@ TEST_F(FactoryTest, SnipeHuntsTheColourOfItsSecondLayerUnderAFollowingGlow) {
     EXPECT_TRUE(glow->isInPoo) << "the snipe takes its glow back with it";
     EXPECT_EQ(glow->target, nullptr);
     EXPECT_EQ(snipe->effect, nullptr);
+
+    // The same piece from the pool, with a second layer that names no colour, hunts nothing.
+    auto* again = dynamic_cast<SnipeBubble*>(factory().GetBubble(T::Snipe, T::None, T::None, T::None));
+    ASSERT_NE(again, nullptr);
+#ifndef ZR_NO_POOLING
+    EXPECT_EQ(again, snipe) << "the pool hands the snipe out again";
+#endif
+    EXPECT_EQ(again->targetType, T::None);
+    again->InPool(0.f);
+    auto* red = dynamic_cast<SnipeBubble*>(factory().GetBubble(T::Snipe, T::S_Red, T::None, T::None));
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->targetType, T::Red);
 }
 
 TEST_F(FactoryTest, LauncherAndToolGettersRefuseWhatTheyDoNotMake) {

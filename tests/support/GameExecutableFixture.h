@@ -43,7 +43,7 @@ protected:
     // `args`; returns the exit status (-1 when it did not exit normally).
     int Run(const std::string& script, const std::string& args = "") {
         std::ofstream(dir_ / "play.txt") << script;
-        const std::string cmd = std::string(ZR_GAME_EXE) + " --headless --seed 3 --data-dir " +
+        const std::string cmd = environment + std::string(ZR_GAME_EXE) + " --headless --seed 3 --data-dir " +
                                 data().string() + " --script " + (dir_ / "play.txt").string() + " --trace " +
                                 (dir_ / "trace.jsonl").string() + " " + args + " >" +
                                 (dir_ / "out.log").string() + " 2>&1";
@@ -63,6 +63,8 @@ protected:
     }
 
     std::filesystem::path dir_;
+    // Put before the command, e.g. "ZR_ASSETS=/tmp/pack " for content of the test's own.
+    std::string environment;
 };
 
 }  // namespace testsupport

@@ -14,11 +14,13 @@ bool BalanceTable::ReadReport(const std::filesystem::path& file, std::vector<Run
     std::getline(in, line);  // header
     while (std::getline(in, line)) {
         RunRow r;
-        int won = 0;
-        if (std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%d", &r.level, &won, &r.score, &r.stars, &r.shotsUsed,
-                        &r.shotsTotal) != 6)
+        int won = 0, gaveUp = 0;
+        // Reports of older games end after the shots.
+        if (std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%d,%d", &r.level, &won, &r.score, &r.stars,
+                        &r.shotsUsed, &r.shotsTotal, &gaveUp) < 6)
             continue;
         r.won = won != 0;
+        r.gaveUp = gaveUp != 0;
         out.push_back(r);
     }
     return true;
@@ -35,6 +37,7 @@ std::vector<LevelStats> BalanceTable::Stats() const {
             stars += r.stars;
             score += r.score;
             s.shots = std::max(s.shots, r.shotsTotal);
+            if (r.gaveUp) ++s.givenUp;
             if (r.won) {
                 ++s.wins;
                 left += r.shotsTotal - r.shotsUsed;
@@ -75,25 +78,26 @@ bool WriteText(const std::filesystem::path& file, const std::string& text) {
 bool BalanceTable::WriteCsv(const std::filesystem::path& file) const {
     std::ostringstream out;
     out << "level,runs,wins,win_rate,average_stars,average_shots_left,average_score,unwinnable,shots,average_"
-           "won_score\n";
+           "won_score,given_up\n";
     for (const LevelStats& s : Stats())
         out << s.level << ',' << s.runs << ',' << s.wins << ',' << Fixed(s.winRate, 3) << ','
             << Fixed(s.averageStars, 2) << ',' << Fixed(s.averageShotsLeft, 2) << ','
             << Fixed(s.averageScore, 0) << ',' << (s.unwinnable() ? "yes" : "no") << ',' << s.shots << ','
-            << Fixed(s.averageWonScore, 0) << '\n';
+            << Fixed(s.averageWonScore, 0) << ',' << s.givenUp << '\n';
     return WriteText(file, out.str());
 }
 
 bool BalanceTable::WriteMarkdown(const std::filesystem::path& file, const std::string& chartName) const {
     const std::vector<LevelStats> stats = Stats();
     int runs = 0, wins = 0;
-    std::vector<int32_t> never;
+    std::vector<int32_t> never, givenUp;
     double stars = 0;
     for (const LevelStats& s : stats) {
         runs += s.runs;
         wins += s.wins;
         stars += s.averageStars * s.runs;
         if (s.unwinnable()) never.push_back(s.level);
+        if (s.givenUp > 0) givenUp.push_back(s.level);
     }
     std::ostringstream out;
     out << "# Level balance\n\n"
@@ -105,6 +109,13 @@ bool BalanceTable::WriteMarkdown(const std::filesystem::path& file, const std::s
     } else {
         out << "**Never won:**";
         for (int32_t l : never)
+            out << ' ' << l;
+        out << "\n\n";
+    }
+    // The bot stopped playing these within its shot cap: a board that cannot be cleared, or a bot fault.
+    if (!givenUp.empty()) {
+        out << "**Given up by the bot:**";
+        for (int32_t l : givenUp)
             out << ' ' << l;
         out << "\n\n";
     }

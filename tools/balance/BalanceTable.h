@@ -17,6 +17,7 @@ struct RunRow {
     int32_t stars = 0;
     int32_t shotsUsed = 0;
     int32_t shotsTotal = 0;
+    bool gaveUp = false;  // the bot stopped playing it (counted as lost)
 };
 
 struct LevelStats {
@@ -29,6 +30,7 @@ struct LevelStats {
     double averageScore = 0.0;      // over all runs
     double averageWonScore = 0.0;   // over won runs
     int32_t shots = 0;              // the allowance the runs were given (the largest seen)
+    int givenUp = 0;                // runs the bot gave up
     bool unwinnable() const { return runs > 0 && wins == 0; }
 };
 

@@ -138,11 +138,14 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(work, ec);
     int never = 0;
-    for (const balance::LevelStats& s : table.Stats())
+    for (const balance::LevelStats& s : table.Stats()) {
         if (s.unwinnable()) {
             ++never;
             std::printf("level %d: never won in %d runs\n", s.level, s.runs);
         }
+        if (s.givenUp > 0)
+            std::printf("level %d: given up by the bot in %d of %d runs\n", s.level, s.givenUp, s.runs);
+    }
     if (missing > 0) std::fprintf(stderr, "balance: %d runs ended without a result\n", missing);
     std::printf("balance: %d levels, %d never won; report in %s\n", to - from + 1, never, out.c_str());
     return 0;
