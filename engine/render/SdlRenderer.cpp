@@ -90,7 +90,11 @@ bool SdlRenderer::BindFrameTarget(int width, int height) {
     if (frameTarget_ == nullptr && SDL_RenderTargetSupported(renderer_) && width > 0 && height > 0) {
         frameTarget_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (frameTarget_ != nullptr) SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+        if (frameTarget_ != nullptr) {
+            // Copied to the window pixel for pixel: no blending, no filtering.
+            SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeNearest);
+        }
         targetWidth_ = width;
         targetHeight_ = height;
         targetHeld_ = false;

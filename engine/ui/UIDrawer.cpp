@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +50,36 @@ float Area(const std::vector<Rect>& regions) {
 
 Rect Grow(const Rect& r, float by) {
     return {r.x - by, r.y - by, r.width + 2.f * by, r.height + 2.f * by};
+}
+
+// Each region replays every draw that reaches into it (the backgrounds under it too), and a
+// software rasterizer pays a fixed price per draw: a few larger regions cost less than many.
+constexpr size_t kMaxRegions = 8;
+
+Rect Union(const Rect& p, const Rect& q) {
+    const float x0 = std::min(p.x, q.x), y0 = std::min(p.y, q.y);
+    return {x0, y0, std::max(p.x + p.width, q.x + q.width) - x0,
+            std::max(p.y + p.height, q.y + q.height) - y0};
+}
+
+// Merges the pair that grows least until `count` regions are left.
+void MergeDownTo(std::vector<Rect>& regions, size_t count) {
+    while (regions.size() > count) {
+        size_t bestA = 0, bestB = 1;
+        float bestGrowth = std::numeric_limits<float>::max();
+        for (size_t a = 0; a < regions.size(); ++a)
+            for (size_t b = a + 1; b < regions.size(); ++b) {
+                const float growth =
+                    Area(Union(regions[a], regions[b])) - Area(regions[a]) - Area(regions[b]);
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        regions[bestA] = Union(regions[bestA], regions[bestB]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
 }
 
 // The design canvas as the window shows it.
@@ -99,9 +131,11 @@ bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::
         return false;
     }
     // Only the places that changed are drawn again, over the frame the window still holds.
-    const bool partial = !stale_ && renderer.KeepsLastFrame() &&
-                         recording_.ChangedRegions(onScreen_, regions_) &&
-                         Area(regions_) < kPartialShare * Area(canvasBounds(renderer));
+    bool partial = !stale_ && renderer.KeepsLastFrame() && recording_.ChangedRegions(onScreen_, regions_);
+    if (partial) {
+        MergeDownTo(regions_, kMaxRegions);
+        partial = Area(regions_) < kPartialShare * Area(canvasBounds(renderer));
+    }
     if (partial) {
         // The selection reaches further than the cleared pixels, so nothing that rounding lets
         // into a region is left out of it.

@@ -50,6 +50,11 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
     auto* inner = MakeImage(panel->gameObject(), "Inner", {880, 1400}, {200, 100}, {0, 0, 1, 0.7f});
     auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
     engine::Image* late = nullptr;
+    // Far apart, so their changes make more places than a frame redraws one by one.
+    std::vector<engine::Image*> dots;
+    for (int i = 0; i < 12; ++i)
+        dots.push_back(
+            MakeImage(canvas, "Dot", {60.f + 85.f * i, 150.f + 140.f * i}, {30, 30}, {1, 0.5f, 0, 0.8f}));
 
     struct Step {
         std::string what;
@@ -81,6 +86,12 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
         {"reorder", [&] { a->transform().SetAsFirstSibling(); }, true},
         {"show again", [&] { b->gameObject()->SetActive(true); }, true},
         {"leave", [&] { late->gameObject()->SetActive(false); }, true},
+        {"many places at once",
+         [&] {
+             for (engine::Image* d : dots)
+                 d->transform().SetLocalScale({1.4f, 1.4f, 1.f});
+         },
+         true},
         {"background colour",
          [&] {
              back->color = {0.5f, 0.1f, 0.1f, 1.f};
