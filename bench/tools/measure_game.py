@@ -233,7 +233,7 @@ def main():
     parser.add_argument("--parallel", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--startup-runs", type=int, default=5)
     parser.add_argument("--memory-levels", type=int, default=50)
-    parser.add_argument("--memory-interval", type=float, default=1.0)
+    parser.add_argument("--memory-interval", type=float, default=0.25)
     args = parser.parse_args()
     if not os.access(args.exe, os.X_OK):
         sys.exit(f"not an executable: {args.exe}")

@@ -20,7 +20,7 @@ FLAT_GROWTH = 0.10
 # Per-cell time may vary this much across board sizes (caches, set-up) and still be linear.
 LINEAR_SPREAD = 2.0
 # "Hundreds of shots per second".
-SHOTS_PER_S = 100.0
+SHOTS_PER_S = 500.0
 
 
 def load_benchmarks(folder):
@@ -169,7 +169,59 @@ def budget_rows(runs, proc):
                      f"({mem['growth']:+.1%})", verdict(mem["growth"] <= FLAT_GROWTH)))
     else:
         rows.append(("Memory over a long autoplay run", "flat", "not measured (too few samples)", "**FAIL**"))
+    rows += window_budget_rows(proc.get("window"))
     return rows, resolution, linear
+
+
+def window_budget_rows(win):
+    """The window budgets, from bench/window_bench's figures (medians of its runs)."""
+    if not win:
+        return [("In a window (bench/window_bench)", "see DESIGN.md section 8", "not measured", "—")]
+    cases, ratios = win["cases"], win["ratios"]
+    rows = []
+    fb = cases.get("fb")
+    idle = cases["idle"]
+    if fb:
+        rows.append(("Idle game screen (level 1) in a window: CPU, vs Frozen Bubble 2 side by side",
+                     "≤ Frozen Bubble's", f"{idle['cores']:.3f} vs {fb['cores']:.3f} cores "
+                     f"({ratios['idle_cpu_vs_fb']:.2f}×)", verdict(ratios["idle_cpu_vs_fb"] <= 1.0)))
+    else:
+        rows.append(("Idle game screen (level 1) in a window: CPU", "≤ Frozen Bubble's",
+                     f"{idle['cores']:.3f} cores (frozen-bubble not installed)", "—"))
+    play = cases["play"]
+    ms = play["ms_per_frame"]
+    rows.append(("Full board (level 60) played by the bot in a window: CPU per presented frame", "≤ 5 ms",
+                 "—" if ms is None else f"{ms:.1f} ms ({play['fps']:.0f} frames/s)",
+                 verdict(ms is not None and ms <= 5.0)))
+    r = ratios.get("play_cpu_vs_minimal")
+    rows.append(("Full board played, CPU vs the minimal SDL2 program (425 sprites at 60 frames/s)", "≤ 2×",
+                 "—" if r is None else f"{play['cores']:.3f} vs {cases['minimal']['cores']:.3f} cores ({r:.2f}×)",
+                 verdict(r is not None and r <= 2.0)))
+    if fb:
+        peak = max(cases[c]["peak_rss_mib"] for c in ("idle", "full", "play"))
+        rows.append(("Peak RSS in a window (worst of the three cases) vs Frozen Bubble 2", "≤ 1.1×",
+                     f"{peak:.0f} vs {fb['peak_rss_mib']:.0f} MiB ({ratios['peak_rss_vs_fb']:.2f}×)",
+                     verdict(ratios["peak_rss_vs_fb"] <= 1.1)))
+    long_run = win.get("long_play")
+    if long_run:
+        rows.append((f"Peak RSS playing in a window, {win['seconds']:g} s vs {win['long_seconds']:g} s", "flat",
+                     f"{play['peak_rss_mib']:.0f} → {long_run['peak_rss_mib']:.0f} MiB",
+                     verdict(long_run["peak_rss_mib"] <= play["peak_rss_mib"] * (1 + FLAT_GROWTH))))
+    return rows
+
+
+def window_table(win):
+    names = {"idle": "ours, level 1, idle", "full": "ours, level 60, idle", "play": "ours, level 60, --autoplay",
+             "fb": "Frozen Bubble 2 `--no-sound --solo`", "minimal": "minimal SDL2 program (bench/tools/sdl_sprites)"}
+
+    def f(v, spec):
+        return "—" if v is None else format(v, spec)
+
+    return table(["case", "CPU (cores, after warm-up)", "CPU per presented frame", "frames presented / s",
+                  "frames presented (whole run)", "peak RSS", "X server CPU (cores)"],
+                 [(names.get(n, n), f(c["cores"], ".3f"), f(c["ms_per_frame"], ".2f") + " ms",
+                   f(c["fps"], ".1f"), f(c["presented"], ".0f"), f(c["peak_rss_mib"], ".0f") + " MiB",
+                   f(c["xserver_cores"], ".3f")) for n, c in win["cases"].items()])
 
 
 def resolution_table(runs):
@@ -243,6 +295,9 @@ def main():
     runs = load_benchmarks(args.results)
     proc_path = args.results / "process.json"
     proc = json.loads(proc_path.read_text()) if proc_path.exists() else {}
+    window_path = args.results / "window.json"
+    if window_path.exists():
+        proc["window"] = json.loads(window_path.read_text())
     budgets, resolution, linear = budget_rows(runs, proc)
     model, ncpu, load = machine()
     root = Path(__file__).resolve().parents[2]
@@ -271,6 +326,14 @@ def main():
             f"for the largest boards outgrowing the caches; a quadratic search would spread 25× from 40 to "
             f"1000 rows, as the reference's per-cell column shows. The mixed group search stops at its small "
             f"group, so its time does not grow with the board at all.", ""]
+    win = proc.get("window")
+    if win:
+        out += ["## In a window", "",
+                f"`bench/window_bench` (run by `bench/run.sh`): each case {win['seconds']:g} s under one Xvfb, "
+                f"{win['repetitions']} repetitions interleaved, medians; CPU of the whole process (every thread, "
+                f"the GL rasterizer llvmpipe's included) after a {win['warm_up_s']:g} s warm-up; presented frames "
+                f"counted around SDL's present calls by a preloaded library.", "",
+                window_table(win), ""]
     info = info_rows(runs)
     if info:
         out += ["## Other figures (no budget)", "", table(["what", "measured"], info), ""]

@@ -167,4 +167,14 @@ bool AnimationPlayer::IsPlaying() const {
     return false;
 }
 
+bool AnimationPlayer::OnlyLoops() const {
+    bool playing = false;
+    for (const auto& [id, t] : tracks_) {
+        if (!t.current) continue;
+        if (!t.current->loop || !t.queue.empty()) return false;
+        playing = true;
+    }
+    return playing;
+}
+
 }  // namespace engine

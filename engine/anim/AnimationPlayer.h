@@ -51,6 +51,8 @@ public:
     void Update(float dt);
     AnimationPose Pose() const;
     bool IsPlaying() const;
+    // Whether something plays and all of it loops with nothing queued: it moves without end.
+    bool OnlyLoops() const;
 
     Notice onStart, onComplete, onEnd;
     EventNotice onEvent;

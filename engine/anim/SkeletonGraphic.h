@@ -22,6 +22,7 @@ public:
     Color color{1.f, 1.f, 1.f, 1.f};
 
     AnimationPlayer& AnimationState() { return player_; }
+    const AnimationPlayer& AnimationState() const { return player_; }
     void SetClips(std::shared_ptr<const ClipSet> clips) { player_.SetClips(std::move(clips)); }
     GameObject* rig() const { return rig_.rig(); }
     engine::Color tint() const override { return color; }

@@ -114,6 +114,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::CreateWorld() {
     world_ = std::make_unique<b2World>(ToB2(gravity_));
+    touched_ = true;
     world_->SetContactFilter(&filter_);
 }
 
@@ -193,6 +194,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
+    touched_ = true;
     auto& rt = c.rt_;
     if (rt.world != this) return;
     tracker_.Forget(c);
@@ -216,6 +218,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    touched_ = true;
     if (rb.rt_.world != nullptr || rb.gameObject() == nullptr) return;
     auto& rt = rb.rt_;
     WorldPose pose = PoseOf(*rb.gameObject());
@@ -250,6 +253,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    touched_ = true;
     auto& rt = rb.rt_;
     if (rt.world != this) return;
     riders_ = rt.colliders;
@@ -287,6 +291,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
+    touched_ = true;
     auto& rt = c.rt_;
     DestroyFixture(c);
     WorldPose pose = PoseOf(*c.gameObject());
@@ -311,6 +316,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::BuildFixture(Collider2D& c, b2Body& body) {
+    touched_ = true;
     auto& rt = c.rt_;
     const ColliderShape& s = rt.shape;
     b2CircleShape circle;
@@ -337,6 +343,7 @@ void PhysicsWorld::BuildFixture(Collider2D& c, b2Body& body) {
 }
 
 void PhysicsWorld::DestroyFixture(Collider2D& c) {
+    touched_ = true;
     auto& rt = c.rt_;
     if (rt.fixture != nullptr) {
         rt.fixture->GetBody()->DestroyFixture(rt.fixture);
@@ -349,6 +356,7 @@ void PhysicsWorld::DestroyFixture(Collider2D& c) {
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+    touched_ = true;
     b2Body* body = rb.rt_.body;
     if (body == nullptr || body->GetType() != b2_dynamicBody) return;
     // The mass is the component's; centre and inertia follow the shapes, as if of even density.
@@ -384,6 +392,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::SimulatedChanged(Rigidbody2D& rb) {
+    touched_ = true;
     b2Body* body = rb.rt_.body;
     if (body == nullptr || body->IsEnabled() == rb.simulated_) return;
     body->SetEnabled(rb.simulated_);
@@ -395,6 +404,7 @@ void PhysicsWorld::SimulatedChanged(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::MarkMoved(Rigidbody2D& rb) {
+    touched_ = true;
     for (Collider2D* c : rb.rt_.colliders)
         c->rt_.moved = true;
 }
@@ -432,6 +442,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     float angle = pose.rotation * mathf::kDeg2Rad;
     rt.body->SetTransform(ToB2(pose.position), angle);
     if (rt.body->GetType() != b2_staticBody) rt.body->SetAwake(true);
+    touched_ = true;
     rt.posePosition = pose.position;
     rt.poseRotation = pose.rotation;
     rt.bodyPosition = pose.position;
@@ -446,6 +457,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     WorldPose pose = poses_.Get(*c.gameObject());
     if (rt.ownBody != nullptr && (pose.position != rt.posePosition || pose.rotation != rt.poseRotation)) {
         rt.ownBody->SetTransform(ToB2(pose.position), pose.rotation * mathf::kDeg2Rad);
+        touched_ = true;
         rt.posePosition = pose.position;
         rt.poseRotation = pose.rotation;
         rt.moved = true;
@@ -460,11 +472,13 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         if (rt.attached != nullptr) ApplyMass(*rt.attached);
     } else if (rt.sensor != c.isTrigger_) {
         rt.fixture->SetSensor(c.isTrigger_);
+        touched_ = true;
         rt.sensor = c.isTrigger_;
         rt.moved = true;
     }
     if (ResolveLayer(c)) {
         rt.fixture->Refilter();
+        touched_ = true;
         rt.moved = true;
         rt.filterChanged = true;
     }
@@ -506,11 +520,25 @@ void PhysicsWorld::Step(float dt) {
         steps = std::max(static_cast<int>(wanted), 1);
         h = dt / static_cast<float>(steps);
     }
-    for (int i = 0; i < steps; ++i)
-        world_->Step(h, kVelocityIterations, kPositionIterations);
+    // With nothing awake and nothing moved, placed or removed since the last step, a step would
+    // change nothing: skip it, and Box2D's timers with it.
+    if (touched_ || AnyAwake()) {
+        for (int i = 0; i < steps; ++i)
+            world_->Step(h, kVelocityIterations, kPositionIterations);
+        touched_ = false;
+    }
     WriteBack();
     tracker_.Update(*world_, colliders_, notices_);
     Dispatch();
+}
+
+bool PhysicsWorld::AnyAwake() const {
+    for (const Rigidbody2D* rb : bodies_) {
+        const b2Body* body = rb->rt_.body;
+        if (body != nullptr && body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake())
+            return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::WriteBack() {

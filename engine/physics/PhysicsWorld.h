@@ -112,6 +112,7 @@ private:
     void SyncBody(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
     void ApplyPendingForces();
+    bool AnyAwake() const;
     void WriteBack();
     void Dispatch();
     // OnTriggerEnter2D(other) to every component of self's object, while both stay in the world.
@@ -134,7 +135,8 @@ private:
     const std::vector<b2Fixture*>& FixturesNear(b2Vec2 center, float halfSize);
     std::vector<b2Fixture*> candidates_;
     uint32_t nextColliderId_ = 1;
-    bool busy_ = false;  // inside Step; a trigger handler cannot step again
+    bool busy_ = false;    // inside Step; a trigger handler cannot step again
+    bool touched_ = true;  // bodies or fixtures were placed, moved or changed since the last step
 
     Vector2 gravity_ = kDefaultGravity;
     bool queriesHitTriggers_ = true;

@@ -38,6 +38,19 @@ public:
     // Maps window pixels (pointer input) to design units and back.
     virtual Letterbox letterbox() const = 0;
 
+    // Whether the backend still holds the pixels of the last frame it showed, at the current
+    // output size, so the next frame may redraw only parts of it.
+    virtual bool KeepsLastFrame() const { return false; }
+    // Starts a frame on top of the last one's pixels (only when KeepsLastFrame()); nothing
+    // changes outside the regions given to BeginRegion.
+    virtual void BeginKeptFrame() { BeginFrame(Color::Black()); }
+    // Inside a kept frame: `region` (design units) is cleared to `clear` and what is drawn
+    // next lands only inside it.
+    virtual void BeginRegion(const Rect& region, Color clear) {
+        (void)region;
+        (void)clear;
+    }
+
     // A rectangle of `size` centred on `center`, turned `rotationDeg` counter-clockwise.
     void DrawQuad(Vector2 center, Vector2 size, float rotationDeg, Color color,
                   const Texture* texture = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f},

@@ -68,6 +68,7 @@ SdlRenderer::~SdlRenderer() {
     ImGuiLayer::Instance().Shutdown();
     for (auto& [id, up] : uploaded_)
         SDL_DestroyTexture(up.texture);
+    if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
     if (white_ != nullptr) SDL_DestroyTexture(white_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -80,15 +81,84 @@ Letterbox SdlRenderer::letterbox() const {
     return Letterbox(w, h);
 }
 
+bool SdlRenderer::BindFrameTarget(int width, int height) {
+    if (frameTarget_ != nullptr && (targetWidth_ != width || targetHeight_ != height)) {
+        SDL_DestroyTexture(frameTarget_);
+        frameTarget_ = nullptr;
+        targetHeld_ = false;
+    }
+    if (frameTarget_ == nullptr && SDL_RenderTargetSupported(renderer_) && width > 0 && height > 0) {
+        frameTarget_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (frameTarget_ != nullptr) {
+            // Copied to the window pixel for pixel: no blending, no filtering.
+            SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeNearest);
+        }
+        targetWidth_ = width;
+        targetHeight_ = height;
+        targetHeld_ = false;
+    }
+    targetBound_ = frameTarget_ != nullptr && SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
+    if (targetBound_) return true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    targetHeld_ = false;
+    return false;
+}
+
+bool SdlRenderer::KeepsLastFrame() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return targetHeld_ && frameTarget_ != nullptr && w == targetWidth_ && h == targetHeight_;
+}
+
+void SdlRenderer::FillArea(const SDL_Rect& area, Color clear) {
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     int w = 0, h = 0;
+    // The window's output size: read before a target is bound, which would report its own.
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     output_ = Letterbox(w, h);
+    BindFrameTarget(w, h);
+    hasRegion_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::BeginKeptFrame() {
+    if (!KeepsLastFrame()) {
+        BeginFrame(Color::Black());
+        return;
+    }
+    ++frame_;
+    targetBound_ = SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
+    hasRegion_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::BeginRegion(const Rect& region, Color clear) {
+    // Whole pixels around the region, inside the window (screen-filling graphics reach past the canvas).
+    const Vector2 tl = output_.DesignToWindow({region.x, region.y + region.height});
+    const Vector2 br = output_.DesignToWindow({region.x + region.width, region.y});
+    regionX0_ = std::max(static_cast<int>(std::floor(tl.x)), 0);
+    regionY0_ = std::max(static_cast<int>(std::floor(tl.y)), 0);
+    regionX1_ = std::min(static_cast<int>(std::ceil(br.x)), output_.windowWidth());
+    regionY1_ = std::min(static_cast<int>(std::ceil(br.y)), output_.windowHeight());
+    hasRegion_ = true;
+    if (regionX1_ <= regionX0_ || regionY1_ <= regionY0_) return;
+    const SDL_Rect area{regionX0_, regionY0_, regionX1_ - regionX0_, regionY1_ - regionY0_};
+    SDL_RenderSetClipRect(renderer_, &area);
+    FillArea(area, clear);
 }
 
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
@@ -140,6 +210,12 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect sc{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                 static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    if (hasRegion_) {
+        const int l = std::max(sc.x, regionX0_), t = std::max(sc.y, regionY0_);
+        const int r = std::min(sc.x + sc.w, regionX1_), b = std::min(sc.y + sc.h, regionY1_);
+        if (r <= l || b <= t) return;
+        sc = {l, t, r - l, b - t};
+    }
     SDL_RenderSetClipRect(renderer_, &sc);
 
     std::vector<SDL_Vertex> out;
@@ -163,6 +239,15 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
 }
 
 void SdlRenderer::EndFrame() {
+    hasRegion_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (targetBound_) {
+        targetBound_ = false;
+        // The kept frame goes to the window whole: one opaque copy, no blending.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+        targetHeld_ = true;
+    }
     // Developer panels go over everything the game drew.
     ImGuiLayer::Instance().Render(window_, renderer_);
     SDL_RenderPresent(renderer_);

@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -35,6 +36,9 @@ public:
                       const ClipRect& clip) override;
     void EndFrame() override;
     bool ReadPixels(PixelBuffer& out) override;
+    bool KeepsLastFrame() const override;
+    void BeginKeptFrame() override;
+    void BeginRegion(const Rect& region, Color clear) override;
     // In window coordinates, the ones SDL's pointer events use.
     Letterbox letterbox() const override;
 
@@ -45,6 +49,10 @@ public:
 private:
     SdlRenderer() = default;
     SDL_Texture* Upload(const Texture& texture);
+    // Frames are drawn into `frameTarget_`, which keeps them between presents; false when the
+    // driver has no render targets (every frame then draws straight into the window).
+    bool BindFrameTarget(int width, int height);
+    void FillArea(const SDL_Rect& area, Color clear);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -58,6 +66,12 @@ private:
     bool accelerated_ = false;
     long frame_ = 0;
     Letterbox output_;  // in renderer output pixels (differs from window units on high-DPI)
+    SDL_Texture* frameTarget_ = nullptr;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool targetHeld_ = false;   // the target holds the last presented frame
+    bool targetBound_ = false;  // this frame draws into the target
+    bool hasRegion_ = false;
+    int regionX0_ = 0, regionY0_ = 0, regionX1_ = 0, regionY1_ = 0;  // output pixels
     std::unordered_map<uint64_t, Uploaded> uploaded_;
 };
 

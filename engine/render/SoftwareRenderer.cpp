@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace engine {
@@ -52,7 +54,35 @@ bool OwnsEdge(float ax, float ay, float bx, float by) {
 SoftwareRenderer::SoftwareRenderer(int width, int height)
     : letterbox_(width, height), pixels_(letterbox_.windowWidth(), letterbox_.windowHeight()) {}
 
+void SoftwareRenderer::EndFrame() {
+    held_ = true;
+    hasRegion_ = false;
+}
+
+void SoftwareRenderer::BeginKeptFrame() {
+    if (!KeepsLastFrame()) {
+        BeginFrame(Color::Black());
+        return;
+    }
+    hasRegion_ = false;
+}
+
+void SoftwareRenderer::BeginRegion(const Rect& region, Color clear) {
+    const Vector2 tl = letterbox_.DesignToWindow({region.x, region.y + region.height});
+    const Vector2 br = letterbox_.DesignToWindow({region.x + region.width, region.y});
+    region_ = {std::max(static_cast<int>(std::floor(tl.x)), 0),
+               std::max(static_cast<int>(std::floor(tl.y)), 0),
+               std::min(static_cast<int>(std::ceil(br.x)), pixels_.width()),
+               std::min(static_cast<int>(std::ceil(br.y)), pixels_.height())};
+    hasRegion_ = true;
+    const Rgba8 c{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+    for (int y = region_.y0; y < region_.y1; ++y)
+        for (int x = region_.x0; x < region_.x1; ++x)
+            pixels_.Set(x, y, c);
+}
+
 void SoftwareRenderer::BeginFrame(Color clear) {
+    hasRegion_ = false;
     pixels_.Fill({ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)});
 }
 
@@ -73,6 +103,9 @@ void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
                   std::max(0, static_cast<int>(std::lround(cy0))),
                   std::min(pixels_.width(), static_cast<int>(std::lround(cx1))),
                   std::min(pixels_.height(), static_cast<int>(std::lround(cy1)))};
+    if (hasRegion_)
+        bounds = {std::max(bounds.x0, region_.x0), std::max(bounds.y0, region_.y0),
+                  std::min(bounds.x1, region_.x1), std::min(bounds.y1, region_.y1)};
     if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
     if (texture != nullptr && texture->pixels().empty()) return;
 

@@ -14,9 +14,16 @@ public:
     void BeginFrame(Color clear) override;
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       const ClipRect& clip) override;
-    void EndFrame() override {}
+    void EndFrame() override;
     bool ReadPixels(PixelBuffer& out) override;
     Letterbox letterbox() const override { return letterbox_; }
+
+    // Holds each finished frame for the next one to redraw parts of, as a window does (off by
+    // default: headless frames are whole).
+    void SetKeepsFrames(bool keep) { keeps_ = keep; }
+    bool KeepsLastFrame() const override { return keeps_ && held_; }
+    void BeginKeptFrame() override;
+    void BeginRegion(const Rect& region, Color clear) override;
 
     // The frame being drawn, for checks without a copy.
     const PixelBuffer& pixels() const { return pixels_; }
@@ -35,6 +42,10 @@ private:
 
     Letterbox letterbox_;
     PixelBuffer pixels_;
+    bool keeps_ = false;
+    bool held_ = false;
+    bool hasRegion_ = false;
+    Bounds region_{0, 0, 0, 0};
 };
 
 }  // namespace engine

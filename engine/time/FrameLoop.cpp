@@ -71,9 +71,12 @@ int FrameLoop::Run(const RunOptions& options) {
                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
                 deadline += frameTime;
                 const auto now = Clock::now();
-                if (now < deadline)
-                    std::this_thread::sleep_until(deadline);
-                else if (now - deadline > frameTime)
+                if (now < deadline) {
+                    if (options.waitUntil)
+                        options.waitUntil(deadline);
+                    else
+                        std::this_thread::sleep_until(deadline);
+                } else if (now - deadline > frameTime)
                     deadline = now;  // fell behind: start over rather than rush to catch up
             }
             auto now = Clock::now();

@@ -4,6 +4,7 @@
 // into their stage with a hook.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
         long maxFrames = -1;       // stop after this many frames (-1: no limit)
         double maxSeconds = -1.0;  // stop after this much game time, unscaled (-1: no limit)
         float maxRealDt = 0.1f;    // a long stall counts as this much, so nothing jumps
+        // Real clock: rests until the next frame is due; may return early (input arrived) and the
+        // frame then runs at once. Empty: sleeps.
+        std::function<void(std::chrono::steady_clock::time_point)> waitUntil;
     };
     // Runs frames until a quit is requested or a limit is reached; returns the exit code.
     int Run(const RunOptions& options);

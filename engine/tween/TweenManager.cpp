@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -63,6 +64,14 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         }
     }
     Collect();
+}
+
+void TweenManager::EndlessTargets(std::vector<const GameObject*>& out) const {
+    for (std::uint32_t index : running_) {
+        const Tween* t = slots_[index].tween.get();
+        if (t == nullptr || t->killed() || t->nested() || t->paused() || t->target() == nullptr) continue;
+        if (std::isinf(t->FullTime())) out.push_back(t->target());
+    }
 }
 
 void TweenManager::KillAll(bool complete) {

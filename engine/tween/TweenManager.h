@@ -25,6 +25,9 @@ public:
     int Kill(const GameObject* target, bool complete = false);
     // Live free-running tweens and sequences (tweens inside sequences are not counted).
     int ActiveCount() const;
+    // Linked objects of the running tweens that loop forever (decoration a window may draw at a
+    // lower rate), appended to `out`.
+    void EndlessTargets(std::vector<const GameObject*>& out) const;
     // Adds the Tweens-stage hook that updates by this frame's scaled and unscaled deltas;
     // returns the hook id.
     int AttachToFrameLoop();

@@ -1,6 +1,15 @@
 #include "engine/ui/UIDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -22,6 +31,133 @@ bool UIDrawer::RenderFrame(Renderer& renderer, const std::optional<std::filesyst
     if (screenshot) ok = renderer.SaveScreenshot(*screenshot, error);
     renderer.EndFrame();
     return ok;
+}
+
+namespace {
+
+// Past this share of the canvas a partial frame costs about what a whole one does.
+constexpr float kPartialShare = 0.6f;
+
+float Area(const Rect& r) {
+    return r.width * r.height;
+}
+
+float Area(const std::vector<Rect>& regions) {
+    float sum = 0.f;
+    for (const Rect& r : regions)
+        sum += Area(r);
+    return sum;
+}
+
+Rect Grow(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2.f * by, r.height + 2.f * by};
+}
+
+// Each region replays every draw that reaches into it (the backgrounds under it too), and a
+// software rasterizer pays a fixed price per draw: a few larger regions cost less than many.
+constexpr size_t kMaxRegions = 8;
+
+Rect Union(const Rect& p, const Rect& q) {
+    const float x0 = std::min(p.x, q.x), y0 = std::min(p.y, q.y);
+    return {x0, y0, std::max(p.x + p.width, q.x + q.width) - x0,
+            std::max(p.y + p.height, q.y + q.height) - y0};
+}
+
+// Merges the pair that grows least until `count` regions are left.
+void MergeDownTo(std::vector<Rect>& regions, size_t count) {
+    while (regions.size() > count) {
+        size_t bestA = 0, bestB = 1;
+        float bestGrowth = std::numeric_limits<float>::max();
+        for (size_t a = 0; a < regions.size(); ++a)
+            for (size_t b = a + 1; b < regions.size(); ++b) {
+                const float growth =
+                    Area(Union(regions[a], regions[b])) - Area(regions[a]) - Area(regions[b]);
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        regions[bestA] = Union(regions[bestA], regions[bestB]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+}
+
+// The design canvas as the window shows it.
+Rect canvasBounds(const Renderer& renderer) {
+    const Letterbox lb = renderer.letterbox();
+    const Vector2 a = lb.WindowToDesign({0.f, 0.f});
+    const Vector2 b =
+        lb.WindowToDesign({static_cast<float>(lb.windowWidth()), static_cast<float>(lb.windowHeight())});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+bool UIDrawer::OnlyDecorationChanged() {
+    endless_.clear();
+    TweenManager::Instance().EndlessTargets(endless_);
+    auto endless = [this](const GameObject* o) {
+        if (std::find(endless_.begin(), endless_.end(), o) != endless_.end()) return true;
+        const auto* rig = o->GetComponent<SkeletonGraphic>();
+        return rig != nullptr && rig->enabled() && rig->AnimationState().OnlyLoops();
+    };
+    auto decoration = [&](FrameRecording::Tag tag) {
+        if (tag >= items_.size()) return false;
+        for (const GameObject* o = items_[tag].graphic->gameObject(); o != nullptr; o = o->parent())
+            if (endless(o)) return true;
+        return false;
+    };
+    return recording_.SameExceptTagged(onScreen_, decoration);
+}
+
+bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
+                       std::string* error) {
+    ok = true;
+    items_ = Collect();
+    recording_.SetLetterbox(renderer.letterbox());
+    recording_.BeginFrame(clearColor);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        recording_.SetTag(static_cast<FrameRecording::Tag>(i));
+        items_[i].graphic->Draw(recording_, items_[i].state);
+    }
+    const double now = Time::unscaledTime();
+    if (!stale_ && !screenshot && recording_.SameAs(onScreen_)) {
+        ++skipped_;
+        return false;
+    }
+    // Endless decoration alone moves at a lower rate: a pulse reads the same, for a fraction of the fill.
+    if (!stale_ && !screenshot && decorationFps > 0.f && now - lastPresent_ < 1.0 / decorationFps &&
+        OnlyDecorationChanged()) {
+        ++skipped_;
+        return false;
+    }
+    // Only the places that changed are drawn again, over the frame the window still holds.
+    bool partial = !stale_ && renderer.KeepsLastFrame() && recording_.ChangedRegions(onScreen_, regions_);
+    if (partial) {
+        MergeDownTo(regions_, kMaxRegions);
+        partial = Area(regions_) < kPartialShare * Area(canvasBounds(renderer));
+    }
+    if (partial) {
+        // The selection reaches further than the cleared pixels, so nothing that rounding lets
+        // into a region is left out of it.
+        const float pixel = 1.f / std::max(renderer.letterbox().scale(), 1e-3f);
+        renderer.BeginKeptFrame();
+        for (const Rect& r : regions_) {
+            renderer.BeginRegion(Grow(r, 2.f * pixel), clearColor);
+            recording_.Replay(renderer, Grow(r, 6.f * pixel));
+        }
+    } else {
+        renderer.BeginFrame(clearColor);
+        recording_.Replay(renderer);
+    }
+    if (screenshot) ok = renderer.SaveScreenshot(*screenshot, error);
+    renderer.EndFrame();
+    std::swap(recording_, onScreen_);
+    lastPresent_ = now;
+    stale_ = false;
+    ++presented_;
+    return true;
 }
 
 }  // namespace engine

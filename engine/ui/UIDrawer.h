@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     // Sorting layers from the bottom up.
     std::vector<std::string> sortingLayers{"Default", "UI"};
     Color clearColor = Color::Black();
+    // While only endless decoration (objects of tweens that loop forever) moves, a window shows
+    // it at this many frames per second.
+    float decorationFps = 10.f;
 
     // Begin, draw, optionally save the frame as a PNG, present. False only when a screenshot
     // was asked for and could not be written (the reason in `error` when given).
@@ -27,6 +31,32 @@ public:
     void Draw(Renderer& renderer);
     // What would be drawn, in order.
     std::vector<DrawItem> Collect() const;
+
+    // For a window: records the frame and presents it only when it looks different from the one on
+    // screen (or the window lost it, see Invalidate, or a screenshot is asked for). Returns whether
+    // it presented; `ok` turns false when the screenshot could not be written.
+    bool Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
+                 std::string* error = nullptr);
+    // The window's pixels are gone or stale (expose, resize, focus, lost context): the next
+    // Present draws whatever it records.
+    void Invalidate() { stale_ = true; }
+    // Frames Present drew and frames it found unchanged.
+    long presentedFrames() const { return presented_; }
+    long skippedFrames() const { return skipped_; }
+
+private:
+    // Whether the only draws that differ from the frame on screen are endless decoration.
+    bool OnlyDecorationChanged();
+
+    FrameRecording recording_;
+    FrameRecording onScreen_;
+    std::vector<DrawItem> items_;
+    std::vector<Rect> regions_;
+    std::vector<const GameObject*> endless_;
+    double lastPresent_ = -1.0;
+    bool stale_ = true;
+    long presented_ = 0;
+    long skipped_ = 0;
 };
 
 }  // namespace engine

@@ -192,6 +192,11 @@ void GameRuntime::PumpWindowEvents() {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (sdlInput_) sdlInput_->SetWindowSize(e.window.data1, e.window.data2);
                     engine::Screen::SetSize(e.window.data1, e.window.data2);
+                    drawer_->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    drawer_->Invalidate();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
@@ -202,10 +207,16 @@ void GameRuntime::PumpWindowEvents() {
                 case SDL_WINDOWEVENT_SHOWN:
                     if (minimized_) engine::SceneManager::Instance().BroadcastApplicationPause(false);
                     minimized_ = false;
+                    drawer_->Invalidate();
                     break;
                 default:
                     break;
             }
+            continue;
+        }
+        // The driver lost what was drawn (textures and back buffer): draw everything again.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            drawer_->Invalidate();
             continue;
         }
         // Pointer and keys over a developer panel are the panel's.
@@ -218,9 +229,12 @@ void GameRuntime::PumpWindowEvents() {
 
 void GameRuntime::RenderStage() {
     if (windowed_) {
+        // Developer panels draw themselves each presented frame; while one is open, every frame is.
+        if (engine::ImGuiLayer::Instance().panelCount() > 0) drawer_->Invalidate();
+        bool ok = true;
         std::string why;
-        if (!minimized_ && !drawer_->RenderFrame(*renderer_, pendingShot_, &why) && pendingShot_)
-            WriteFailed("screenshot", why);
+        if (!minimized_) drawer_->Present(*renderer_, pendingShot_, ok, &why);
+        if (!ok && pendingShot_) WriteFailed("screenshot", why);
         pendingShot_.reset();
         return;
     }
@@ -233,6 +247,14 @@ void GameRuntime::RenderStage() {
 int GameRuntime::Run() {
     engine::FrameLoop::RunOptions run;
     run.simulatedClock = !windowed_;
+    // A window waits for its events rather than sleeping blind, so input is handled as it comes.
+    if (windowed_)
+        run.waitUntil = [](std::chrono::steady_clock::time_point deadline) {
+            const auto left = deadline - std::chrono::steady_clock::now();
+            const int ms =
+                static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count());
+            if (ms <= 0 || SDL_WaitEventTimeout(nullptr, ms) == 0) std::this_thread::sleep_until(deadline);
+        };
     if (options_.frames) run.maxFrames = *options_.frames;
     if (options_.seconds) run.maxSeconds = *options_.seconds;
     const auto started = std::chrono::steady_clock::now();
@@ -241,6 +263,9 @@ int GameRuntime::Run() {
     const long frames = engine::Time::frameCount();
     engine::Log::Debug("ran " + std::to_string(frames) + " frames in " + std::to_string(wall) + " s (" +
                        std::to_string(wall > 0.0 ? frames / wall : 0.0) + " frames per second)");
+    if (windowed_)
+        engine::Log::Debug("presented " + std::to_string(drawer_->presentedFrames()) + " frames, " +
+                           std::to_string(drawer_->skippedFrames()) + " unchanged frames kept");
     // --screenshot: the state after the last frame.
     std::string why;
     if (!options_.screenshotFile.empty() && !drawer_->RenderFrame(*renderer_, options_.screenshotFile, &why))

@@ -1,5 +1,6 @@
 #include "src/bot/BotShotPlanner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
@@ -157,11 +158,51 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
                                    : ScoreToolLanding(game.level, aim.shoootType, row, column);
         return it->second;
     };
+    // Where each angle comes to rest.
+    struct Cast {
+        bool cast = false;
+        bool hit = false;
+        int32_t row = -1, column = -1;
+        float rocket = 0.f;
+    };
+    const int count = static_cast<int>(std::lround((kMaxAngle - kMinAngle) / kAngleStep)) + 1;
+    auto angleAt = [](int i) { return kMinAngle + static_cast<float>(i) * kAngleStep; };
+    std::vector<Cast> casts(static_cast<size_t>(count));
+    auto cast = [&](int i) {
+        Cast& c = casts[static_cast<size_t>(i)];
+        aim.ColliderCheck(origin, Direction(angleAt(i)));
+        c = {true, aim.hitDetected, aim.nowCorrectRow, aim.nowCorrectColumn, 0.f};
+        if (c.hit && aim.shoootType == Games::ShootType::Rocket) c.rocket = RocketReach(aim, game, origin);
+    };
+    // A rocket's reach depends on the exact path, not only on the cell.
+    if (sweep_ == Sweep::EveryAngle || aim.shoootType == Games::ShootType::Rocket) {
+        for (int i = 0; i < count; ++i)
+            cast(i);
+    } else {
+        constexpr int kStride = 4;
+        for (int i = 0; i < count; i += kStride)
+            cast(i);
+        if ((count - 1) % kStride != 0) cast(count - 1);
+        for (int lo = 0; lo < count - 1;) {
+            const int hi = std::min(lo + kStride, count - 1);
+            const Cast& a = casts[static_cast<size_t>(lo)];
+            const Cast& b = casts[static_cast<size_t>(hi)];
+            const bool same = a.hit && b.hit && a.row == b.row && a.column == b.column;
+            for (int i = lo + 1; i < hi; ++i)
+                if (same)
+                    casts[static_cast<size_t>(i)] = a;
+                else
+                    cast(i);
+            lo = hi;
+        }
+    }
+
     std::uniform_real_distribution<float> jitter(0.f, kJitter);
-    for (float a = kMinAngle; a <= kMaxAngle + 1e-3f; a += kAngleStep) {
-        aim.ColliderCheck(origin, Direction(a));
-        if (!aim.hitDetected) continue;
-        const int32_t row = aim.nowCorrectRow, column = aim.nowCorrectColumn;
+    for (int i = 0; i < count; ++i) {
+        const Cast& c = casts[static_cast<size_t>(i)];
+        if (!c.hit) continue;
+        const float a = angleAt(i);
+        const int32_t row = c.row, column = c.column;
         const float noise = jitter(random_);
         auto consider = [&](float value, bool swap, bool clears) {
             value += noise;
@@ -170,7 +211,7 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
         };
         if (tool) {
             const float reach = aim.shoootType == Games::ShootType::Rocket
-                                    ? RocketReach(aim, game, origin)
+                                    ? c.rocket
                                     : landing(row, column, nullptr, 2).value;
             consider(reach, false, true);
             continue;

@@ -35,7 +35,13 @@ public:
     static constexpr float kMaxAngle = 170.f;
     static constexpr float kAngleStep = 1.f;
 
-    explicit BotShotPlanner(uint32_t seed) : random_(seed) {}
+    // How the angles are cast. Neighbouring angles mostly come to rest in the same cell, so the
+    // coarse sweep casts every fourth angle and the ones between only where the two ends land
+    // apart; it makes the choice the full sweep makes.
+    enum class Sweep { CoarseToFine, EveryAngle };
+
+    explicit BotShotPlanner(uint32_t seed, Sweep sweep = Sweep::CoarseToFine)
+        : random_(seed), sweep_(sweep) {}
 
     // The best shot for the launcher as it stands; leaves the aim's path on the chosen angle.
     // `withNext` also scores the next bubble (a swap).
@@ -54,6 +60,7 @@ public:
 
 private:
     std::mt19937 random_;
+    Sweep sweep_;
 };
 
 }  // namespace ZemraGame::Bot

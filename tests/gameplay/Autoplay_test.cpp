@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameplay/GameplayFixture.h"
@@ -82,6 +83,32 @@ TEST_F(AutoplayTest, APlanSaysWhetherItsShotPops) {
     EXPECT_EQ(plan.clears, clears);
     // The first level's launcher colours are chosen so that the first shot can pop.
     EXPECT_TRUE(plan.clears) << "cell " << plan.row << "," << plan.column;
+}
+
+// The coarse sweep skips angles between two that land in the same cell; on the shipped boards,
+// with their many kinds (levels past the introductions, so no window is open), it must still choose what
+// casting every angle chooses.
+TEST_F(AutoplayTest, TheCoarseSweepChoosesWhatTheFullSweepChooses) {
+    using ZemraGame::Bot::BotShotPlanner;
+    for (int level : {1, 7, 25, 35, 45, 60, 85, 110, 135, 170, 199}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        StartLevel(level);
+        auto* aim =
+            screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ZozeroDederizOzavizizazAV>();
+        ASSERT_NE(aim, nullptr);
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            BotShotPlanner coarse(seed), full(seed, BotShotPlanner::Sweep::EveryAngle);
+            const ZemraGame::Bot::BotShotPlan a = coarse.Plan(*aim, *game(), true);
+            const ZemraGame::Bot::BotShotPlan b = full.Plan(*aim, *game(), true);
+            ASSERT_TRUE(b.found);
+            EXPECT_EQ(a.found, b.found);
+            EXPECT_EQ(a.angle, b.angle) << "seed " << seed;
+            EXPECT_EQ(a.swap, b.swap);
+            EXPECT_EQ(a.row, b.row);
+            EXPECT_EQ(a.column, b.column);
+            EXPECT_EQ(a.value, b.value);
+        }
+    }
 }
 
 TEST(LevelOutcomeTest, PrintsTheAgreedLine) {

@@ -1,0 +1,140 @@
+#include "engine/render/FrameRecording.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Meets(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Adds `r`, merging it with every region it meets (and what the merge then meets).
+void AddRegion(std::vector<Rect>& regions, Rect r) {
+    for (size_t i = 0; i < regions.size();) {
+        if (Meets(regions[i], r)) {
+            r = Union(regions[i], r);
+            regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    regions.push_back(r);
+}
+
+bool SameClip(const ClipRect& a, const ClipRect& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || std::memcmp(&*a, &*b, sizeof(Rect)) == 0;
+}
+
+}  // namespace
+
+void FrameRecording::BeginFrame(Color clear) {
+    clear_ = clear;
+    draws_.clear();
+    vertices_.clear();
+    indices_.clear();
+    tag_ = kUntagged;
+}
+
+void FrameRecording::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices, const ClipRect& clip) {
+    if (vertices.empty() || indices.size() < 3) return;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    Rect bounds{x0, y0, x1 - x0, y1 - y0};
+    if (clip) bounds = Intersect(bounds, *clip);
+    draws_.push_back({texture, texture != nullptr ? texture->id() : 0,
+                      static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(vertices.size()),
+                      static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(indices.size()), clip,
+                      tag_, bounds});
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+}
+
+void FrameRecording::Replay(Renderer& target) const {
+    for (const Draw& d : draws_)
+        target.DrawGeometry(d.texture,
+                            std::span<const Vertex>(vertices_.data() + d.firstVertex, d.vertexCount),
+                            std::span<const int>(indices_.data() + d.firstIndex, d.indexCount), d.clip);
+}
+
+void FrameRecording::Replay(Renderer& target, const Rect& region) const {
+    for (const Draw& d : draws_)
+        if (Meets(d.bounds, region))
+            target.DrawGeometry(d.texture,
+                                std::span<const Vertex>(vertices_.data() + d.firstVertex, d.vertexCount),
+                                std::span<const int>(indices_.data() + d.firstIndex, d.indexCount), d.clip);
+}
+
+bool FrameRecording::ChangedRegions(const FrameRecording& other, std::vector<Rect>& out) const {
+    out.clear();
+    if (std::memcmp(&clear_, &other.clear_, sizeof(Color)) != 0) return false;
+    // Draws that came or went sit between a common head and a common tail.
+    const size_t n = draws_.size(), m = other.draws_.size();
+    size_t head = 0;
+    while (head < n && head < m && SameDraw(other, head, head, true))
+        ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && SameDraw(other, n - 1 - tail, m - 1 - tail, true))
+        ++tail;
+    auto add = [&out](const Rect& r) {
+        if (r.width > 0.f && r.height > 0.f) AddRegion(out, r);
+    };
+    for (size_t i = head; i < n - tail; ++i) {
+        // Same place in both: only a draw that differs counts.
+        if (n == m && SameDraw(other, i, i, true)) continue;
+        add(draws_[i].bounds);
+    }
+    for (size_t j = head; j < m - tail; ++j) {
+        if (n == m && SameDraw(other, j, j, true)) continue;
+        add(other.draws_[j].bounds);
+    }
+    return true;
+}
+
+bool FrameRecording::SameHeader(const FrameRecording& other) const {
+    return std::memcmp(&clear_, &other.clear_, sizeof(Color)) == 0 && draws_.size() == other.draws_.size();
+}
+
+bool FrameRecording::SameDraw(const FrameRecording& other, size_t i, size_t j, bool geometry) const {
+    const Draw& a = draws_[i];
+    const Draw& b = other.draws_[j];
+    if (a.textureId != b.textureId || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+        !SameClip(a.clip, b.clip))
+        return false;
+    if (!geometry) return true;
+    return std::memcmp(vertices_.data() + a.firstVertex, other.vertices_.data() + b.firstVertex,
+                       a.vertexCount * sizeof(Vertex)) == 0 &&
+           std::memcmp(indices_.data() + a.firstIndex, other.indices_.data() + b.firstIndex,
+                       a.indexCount * sizeof(int)) == 0;
+}
+
+bool FrameRecording::SameAs(const FrameRecording& other) const {
+    if (!SameHeader(other)) return false;
+    for (size_t i = 0; i < draws_.size(); ++i)
+        if (!SameDraw(other, i, i, true)) return false;
+    return true;
+}
+
+}  // namespace engine

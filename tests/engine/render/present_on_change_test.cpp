@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenFactory.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+
+using engine::Color;
+using engine::Vector2;
+using namespace rendertest;
+
+namespace {
+
+class PresentOnChangeTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        engine::Time::Reset();
+        kept_.SetKeepsFrames(true);
+    }
+    void TearDown() override {
+        engine::Time::Reset();
+        RenderFixture::TearDown();
+    }
+    // One frame of 1/60 s: tweens move, then the window drawer presents if anything changed.
+    bool Frame() {
+        engine::Time::BeginFrame(1.f / 60.f);
+        engine::TweenManager::Instance().Update(1.f / 60.f, 1.f / 60.f);
+        bool ok = true;
+        return windowDrawer_.Present(kept_, std::nullopt, ok);
+    }
+
+    engine::SoftwareRenderer kept_;
+    engine::UIDrawer windowDrawer_;
+};
+
+// A frame drawn over the kept one, only where it changed, is the frame drawn whole.
+TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* back = MakeImage(canvas, "Back", {540, 960}, {1080, 1920}, {0.2f, 0.3f, 0.4f, 1.f});
+    auto* a = MakeImage(canvas, "A", {300, 400}, {120, 120}, {1, 0, 0, 0.6f});
+    auto* b = MakeImage(canvas, "B", {340, 430}, {90, 150}, {0, 1, 0, 0.5f});
+    auto* panel = MakeImage(canvas, "Panel", {700, 1400}, {400, 300}, {1, 1, 1, 1});
+    panel->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* inner = MakeImage(panel->gameObject(), "Inner", {880, 1400}, {200, 100}, {0, 0, 1, 0.7f});
+    auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::Image* late = nullptr;
+    // Far apart, so their changes make more places than a frame redraws one by one.
+    std::vector<engine::Image*> dots;
+    for (int i = 0; i < 12; ++i)
+        dots.push_back(
+            MakeImage(canvas, "Dot", {60.f + 85.f * i, 150.f + 140.f * i}, {30, 30}, {1, 0.5f, 0, 0.8f}));
+
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        bool presents;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"move over another",
+         [&] {
+             a->transform().SetPosition({320.3f, 417.6f, 0.f});
+         },
+         true},
+        {"turn", [&] { b->transform().SetLocalRotationZ(33.f); }, true},
+        {"fade", [&] { a->color.a = 0.25f; }, true},
+        {"move inside a mask",
+         [&] {
+             inner->transform().SetPosition({860.f, 1350.f, 0.f});
+         },
+         true},
+        {"fade a group", [&] { group->alpha = 0.5f; }, true},
+        {"appear",
+         [&] {
+             late = MakeImage(canvas, "Late", {100, 1800}, {60, 60}, {1, 1, 0, 1});
+         },
+         true},
+        {"hide", [&] { b->gameObject()->SetActive(false); }, true},
+        {"reorder", [&] { a->transform().SetAsFirstSibling(); }, true},
+        {"show again", [&] { b->gameObject()->SetActive(true); }, true},
+        {"leave", [&] { late->gameObject()->SetActive(false); }, true},
+        {"many places at once",
+         [&] {
+             for (engine::Image* d : dots)
+                 d->transform().SetLocalScale({1.4f, 1.4f, 1.f});
+         },
+         true},
+        {"background colour",
+         [&] {
+             back->color = {0.5f, 0.1f, 0.1f, 1.f};
+         },
+         true},
+        {"nothing again", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(Frame(), step.presents);
+        Render();
+        const engine::PixelBuffer& whole = renderer_.pixels();
+        const engine::PixelBuffer& partial = kept_.pixels();
+        ASSERT_EQ(whole.width(), partial.width());
+        long differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += whole.At(x, y) == partial.At(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* pulse = MakeImage(canvas, "Pulse", {300, 300}, {100, 100}, {1, 0, 0, 1});
+    engine::DOScale(pulse->transform(), 1.5f, 0.5f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetLink(pulse->gameObject());
+    Frame();
+    int presented = 0;
+    for (int i = 0; i < 60; ++i)
+        presented += Frame() ? 1 : 0;
+    EXPECT_GE(presented, static_cast<int>(windowDrawer_.decorationFps) - 1);
+    EXPECT_LE(presented, static_cast<int>(windowDrawer_.decorationFps) + 1);
+
+    // Anything else moving shows every frame, the decoration with it.
+    auto* mover = MakeImage(canvas, "Mover", {700, 700}, {100, 100}, {0, 1, 0, 1});
+    engine::DOMove(mover->transform(), {700.f, 1500.f, 0.f}, 2.f).SetLink(mover->gameObject());
+    Frame();
+    presented = 0;
+    for (int i = 0; i < 30; ++i)
+        presented += Frame() ? 1 : 0;
+    EXPECT_EQ(presented, 30);
+
+    // A window that lost its pixels gets the whole frame at once.
+    engine::TweenManager::Instance().KillAll();
+    Frame();
+    EXPECT_FALSE(Frame());
+    windowDrawer_.Invalidate();
+    EXPECT_TRUE(Frame());
+}
+
+}  // namespace
