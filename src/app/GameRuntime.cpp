@@ -300,7 +300,6 @@ void GameRuntime::Shutdown() {
     sdlInput_.reset();
     renderer_.reset();
     if (windowed_) SDL_Quit();
-    return !writeFailed_;
 }
 
 }  // namespace ZemraGame

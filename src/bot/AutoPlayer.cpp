@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Trace.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputQueue.h"
 #include "src/ads/QoroSDKControl.h"
@@ -249,6 +250,16 @@ engine::GameObject* AutoPlayer::FindPressable(engine::GameObject* root, std::str
     return found != nullptr && IsPressableNow(*found) ? found : nullptr;
 }
 
+engine::Vector2 AutoPlayer::SizeOf(const engine::GameObject& object) {
+    const auto* graphic = object.GetComponent<engine::Graphic>();
+    if (graphic == nullptr)
+        return {kSettledDistance * 4.f, kSettledDistance * 4.f};  // nothing drawn to measure
+    engine::Vector2 corners[4];
+    graphic->WorldCorners(corners);
+    const engine::Vector2 d = corners[2] - corners[0];
+    return {std::fabs(d.x), std::fabs(d.y)};
+}
+
 engine::Vector2 AutoPlayer::CentreOf(const engine::GameObject& object) {
     if (const auto* graphic = object.GetComponent<engine::Graphic>()) {
         engine::Vector2 corners[4];
@@ -271,13 +282,20 @@ void AutoPlayer::HandleWindow(WindowBase& window) {
     engine::GameObject* root = window._mainObj != nullptr ? window._mainObj : window.gameObject();
     for (std::string_view name : ButtonsFor(window)) {
         if (engine::GameObject* button = FindPressable(root, name)) {
-            // A window scaling or sliding in moves its buttons: a tap lands once they stand still.
+            // A window scaling or sliding in moves its buttons (from nothing, at first): a tap
+            // lands once the button has a size and stands still.
             const engine::Vector2 centre = CentreOf(*button);
+            const engine::Vector2 size = SizeOf(*button);
             const bool settled =
-                button == aimedButton_ && (centre - aimedCentre_).Magnitude() < kSettledDistance;
+                button == aimedButton_ && (centre - aimedCentre_).Magnitude() < kSettledDistance &&
+                (size - aimedSize_).Magnitude() < kSettledDistance && size.x > 1.f && size.y > 1.f;
             aimedButton_ = button;
             aimedCentre_ = centre;
+            aimedSize_ = size;
             if (!settled) return;
+            // Something over it (an advert's cover) would take the tap.
+            const engine::GameObject* hit = engine::EventSystem::Instance().Raycast(centre);
+            if (hit == nullptr || (hit != button && !hit->IsChildOf(button))) return;
             if (const auto* offer = dynamic_cast<const NoStepRequireWindow*>(&window);
                 offer != nullptr && offer->btn_Get != nullptr && button == offer->btn_Get->gameObject()) {
                 offerAsked_ = true;

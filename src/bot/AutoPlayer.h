@@ -71,6 +71,8 @@ private:
     bool ResultRecorded() const;
     // Design-space centre of an object's picture (its pivot when it has none).
     static engine::Vector2 CentreOf(const engine::GameObject& object);
+    // Design-space extent of an object's picture.
+    static engine::Vector2 SizeOf(const engine::GameObject& object);
     static engine::GameObject* FindPressable(engine::GameObject* root, std::string_view name);
 
     BotOptions options_;
@@ -102,6 +104,7 @@ private:
     // The button about to be pressed and where it was last frame.
     const engine::GameObject* aimedButton_ = nullptr;
     engine::Vector2 aimedCentre_;
+    engine::Vector2 aimedSize_;
 
     std::vector<LevelOutcome> outcomes_;
     int shotsTaken_ = 0;
