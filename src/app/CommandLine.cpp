@@ -101,6 +101,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
              cl.botExtra = v;
              return v == "yes" || v == "no";
          }},
+        {"--bot-skill",
+         [&](const std::string& v) {
+             cl.botSkill = v;
+             return v == "expert" || v == "casual";
+         }},
         {"--ads",
          [&](const std::string& v) {
              cl.ads = v;
@@ -160,6 +165,7 @@ std::string CommandLine::Usage() {
            "  --autoplay              a bot plays, level after level\n"
            "  --levels N              stop the bot after N levels\n"
            "  --bot-extra yes|no      whether the bot takes the extra-shots offer\n"
+           "  --bot-skill casual|expert  the player the bot stands in for (default expert)\n"
            "  --report FILE           write the balance table\n"
            "  --frames N              run N frames, then quit\n"
            "  --seconds S             run S seconds of game time, then quit\n"

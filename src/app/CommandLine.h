@@ -16,7 +16,8 @@ struct CommandLine {
     std::optional<int> level;
     bool autoplay = false;
     std::optional<int> levels;
-    std::string botExtra = "no";  // "yes" | "no"
+    std::string botExtra = "no";      // "yes" | "no"
+    std::string botSkill = "expert";  // "expert" | "casual"
     std::string reportFile;
     std::optional<long> frames;
     std::optional<double> seconds;

@@ -12,10 +12,11 @@ using ZemraGame::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOptionOfTheContract) {
     auto cl = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d",        "--seed",       "42",    "--culture",   "ru-RU",
-         "--level",    "7",          "--autoplay",    "--levels",     "3",     "--bot-extra", "yes",
-         "--frames",   "120",        "--seconds=2.5", "--screenshot", "a.png", "--ads",       "empty",
-         "--window",   "540x960",    "--gallery"});
+        {"--headless",    "--data-dir",   "/tmp/d",      "--seed",     "42",       "--culture",
+         "ru-RU",         "--level",      "7",           "--autoplay", "--levels", "3",
+         "--bot-extra",   "yes",          "--bot-skill", "casual",     "--frames", "120",
+         "--seconds=2.5", "--screenshot", "a.png",       "--ads",      "empty",    "--window",
+         "540x960",       "--gallery"});
     ASSERT_EQ(cl.error, "");
     EXPECT_TRUE(cl.headless);
     EXPECT_EQ(cl.dataDir, "/tmp/d");
@@ -25,6 +26,7 @@ TEST(CommandLineTest, ParsesEveryOptionOfTheContract) {
     EXPECT_TRUE(cl.autoplay);
     EXPECT_EQ(cl.levels, 3);
     EXPECT_EQ(cl.botExtra, "yes");
+    EXPECT_EQ(cl.botSkill, "casual");
     EXPECT_EQ(cl.frames, 120);
     EXPECT_DOUBLE_EQ(*cl.seconds, 2.5);
     EXPECT_EQ(cl.screenshotFile, "a.png");
@@ -46,6 +48,7 @@ TEST(CommandLineTest, BadInputNamesTheArgument) {
              {{"--seed", "1x"}, "--seed"},
              {{"--level", "0"}, "--level"},
              {{"--bot-extra", "maybe"}, "maybe"},
+             {{"--bot-skill", "novice"}, "novice"},
              {{"--ads", "lots"}, "--ads"},
              {{"--window", "12"}, "--window"},
              {{"--seconds", "nan"}, "--seconds"},
