@@ -45,6 +45,37 @@ TEST(PlayTestTable, ReadsTheBalanceReportWithAndWithoutTheAllowance) {
     EXPECT_EQ(old.Find(3)->wins, 2);
 }
 
+// The report of both player models holds a column group per model; the tuner reads the one asked.
+TEST(PlayTestTable, ReadsTheAskedModelOfASideBySideReport) {
+    const std::string text =
+        "level,shots,expert_runs,expert_wins,expert_win_rate,expert_average_stars,expert_average_shots_left,"
+        "expert_average_score,expert_unwinnable,expert_average_won_score,casual_runs,casual_wins,casual_win_"
+        "rate,casual_average_stars,casual_average_shots_left,casual_average_score,casual_unwinnable,casual_"
+        "average_won_score\n"
+        "4,20,4,4,1.000,3.00,9.00,15000,no,15000,4,1,0.250,0.50,2.00,3000,no,6000\n";
+    struct Case {
+        std::string model;
+        int32_t wins;
+        double left;
+        double wonScore;
+    };
+    for (const Case& c : {Case{"casual", 1, 2.0, 6000}, Case{"expert", 4, 9.0, 15000}}) {
+        std::string error;
+        const auto table = PlayTestTable::Parse(text, error, c.model);
+        ASSERT_TRUE(table.has_value()) << error;
+        const PlayTestRow* row = table->Find(4);
+        ASSERT_NE(row, nullptr) << c.model;
+        EXPECT_EQ(row->runs, 4) << c.model;
+        EXPECT_EQ(row->wins, c.wins) << c.model;
+        EXPECT_DOUBLE_EQ(row->averageShotsLeft, c.left) << c.model;
+        EXPECT_DOUBLE_EQ(row->wonScore, c.wonScore) << c.model;
+        EXPECT_EQ(row->shots, 20) << c.model;
+    }
+    // A model the report does not hold is not silently read from another's columns.
+    std::string error;
+    EXPECT_FALSE(PlayTestTable::Parse(text, error, "novice").has_value());
+}
+
 TEST(PlayTestTable, RejectsWhatItCannotTrust) {
     const std::vector<std::string> bad = {
         "",

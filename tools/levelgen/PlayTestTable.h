@@ -24,9 +24,13 @@ struct PlayTestRow {
 class PlayTestTable {
 public:
     // Reads the CSV text; columns are found by their header names, so older tables without the
-    // allowance still read. None when the header lacks a needed column or a row is malformed.
-    static std::optional<PlayTestTable> Parse(std::string_view text, std::string& error);
-    static std::optional<PlayTestTable> ReadFile(const std::string& path, std::string& error);
+    // allowance still read. A report of several player models prefixes each model's columns with
+    // its name ("casual_wins"): `model`'s are read, and unprefixed ones when the table has none.
+    // None when the header lacks a needed column or a row is malformed.
+    static std::optional<PlayTestTable> Parse(std::string_view text, std::string& error,
+                                              std::string_view model = "casual");
+    static std::optional<PlayTestTable> ReadFile(const std::string& path, std::string& error,
+                                                 std::string_view model = "casual");
 
     const PlayTestRow* Find(int32_t level) const;
     std::size_t Size() const { return rows_.size(); }
