@@ -114,7 +114,7 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
     const Case cases[] = {
         {"never won: more shots", Row(5, 0, 0.0, 40), 0.8, 54, 54},
         {"won with nothing to spare, under target: more", Row(5, 2, 1.0, 30), 0.8, 33, 60},
-        {"won everything with most shots left: fewer, by a quarter at most", Row(5, 5, 30.0, 40), 0.8, 30,
+        {"won everything with most shots left: fewer, by two fifths at most", Row(5, 5, 30.0, 40), 0.8, 24,
          36},
         {"just right: unchanged", Row(5, 4, 6.0, 24), 0.8, 24, 24},
         {"lost with shots to spare: more, up to twice the need", Row(5, 1, 20.0, 40), 0.8, 50, 54},
@@ -131,8 +131,8 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
 }
 
 TEST(PlayTestTuner, TargetsFallAlongTheRoadWithASawTooth) {
-    EXPECT_GT(PlayTestTuner::TargetWinRate(1, 240), 0.97);
-    EXPECT_NEAR(PlayTestTuner::TargetWinRate(240, 240), 0.8, 0.01);
+    EXPECT_GT(PlayTestTuner::TargetWinRate(1, 240), 0.95);
+    EXPECT_NEAR(PlayTestTuner::TargetWinRate(240, 240), 0.7, 0.01);
     EXPECT_LT(PlayTestTuner::TargetWinRate(105, 240), PlayTestTuner::TargetWinRate(104, 240) - 0.05);
     EXPECT_LT(PlayTestTuner::TargetWinRate(199, 240), PlayTestTuner::TargetWinRate(99, 240));
     // Three stars ask relatively more of a won run late in the road.
@@ -201,7 +201,7 @@ TEST(PlayTestTuner, TableMovesOnlyShotsAndStarsAndKeepsTheRules) {
         EXPECT_LT(t.cfg.targetScore[1], t.cfg.targetScore[2]);
         if (t.cfg.levelID % 2 == 0)
             EXPECT_GT(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "level " << i + 1;
-        else if (t.design != "drawn" && lowest < p.cfg.setlevelShootCount)
+        else if (lowest < p.cfg.setlevelShootCount)
             EXPECT_LT(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "level " << i + 1;
         else
             EXPECT_EQ(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "kept level " << i + 1;

@@ -59,6 +59,9 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
     const int stars = column("average_stars"), left = column("average_shots_left");
     const int score = column("average_score"), shots = column("shots"),
               wonScore = column("average_won_score");
+    // The expert's wins bound the tuning of another model's table: every level stays winnable.
+    const int expertRuns = model != "expert" ? exact("expert_runs") : -1;
+    const int expertWins = model != "expert" ? exact("expert_wins") : -1;
     if (level < 0 || runs < 0 || wins < 0 || stars < 0 || left < 0 || score < 0) {
         error =
             "play-test table lacks level, runs, wins, average_stars, average_shots_left or average_score"
@@ -77,8 +80,11 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
                         ParseCell(cell(left), row.averageShotsLeft) &&
                         ParseCell(cell(score), row.averageScore) &&
                         (shots < 0 || ParseCell(cell(shots), row.shots)) &&
-                        (wonScore < 0 || ParseCell(cell(wonScore), row.wonScore));
-        if (!ok || id < 1 || row.runs < 0 || row.wins < 0 || row.wins > row.runs || row.shots < 0) {
+                        (wonScore < 0 || ParseCell(cell(wonScore), row.wonScore)) &&
+                        (expertRuns < 0 || ParseCell(cell(expertRuns), row.expertRuns)) &&
+                        (expertWins < 0 || ParseCell(cell(expertWins), row.expertWins));
+        if (!ok || id < 1 || row.runs < 0 || row.wins < 0 || row.wins > row.runs || row.shots < 0 ||
+            row.expertWins < 0 || row.expertWins > row.expertRuns) {
             error = "play-test table line " + std::to_string(n + 1) + " cannot be read";
             return std::nullopt;
         }

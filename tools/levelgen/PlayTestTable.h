@@ -17,6 +17,9 @@ struct PlayTestRow {
     double averageScore = 0.0;      // over all runs
     int32_t shots = 0;              // the allowance played; 0 when the table does not say
     double wonScore = 0.0;          // average score of won runs; 0 when the table does not say
+    // The expert's runs of a report that holds both models; 0 when it does not.
+    int32_t expertRuns = 0;
+    int32_t expertWins = 0;
 
     double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
 };
