@@ -9,7 +9,8 @@
 //   between bubbles is often missed.
 // - They judge a shot by what it pops now, and by a cluster they can see will drop; they plan no
 //   turn ahead. Among the two or three shots that look best they do not always take the very best.
-// - The hand scatters the release by a few degrees (more for a shot off a wall).
+// - The guide shows the path, so the release is close to what they meant, but the cell a shot
+//   settles in is judged by eye: the aim scatters by a degree or two, more for a shot off a wall.
 // - They swap the launcher rarely, and only for a plainly better shot.
 // - They keep boosters for the end, when the shots are running out.
 #include <cstdint>
@@ -22,8 +23,8 @@ namespace ZemraGame::Bot {
 class CasualShotPicker {
 public:
     // Angle spread of the release, degrees (normal): straight shots and shots off a wall.
-    static constexpr float kAimScatter = 2.5f;
-    static constexpr float kBankScatter = 3.5f;
+    static constexpr float kAimScatter = 1.5f;
+    static constexpr float kBankScatter = 2.5f;
     // Boosters come out only with this many shots left or fewer.
     static constexpr int32_t kLateShots = 4;
 

@@ -17,29 +17,30 @@ struct EarlyPlan {
     PatternKind pattern;
     int32_t clusterSize;
     double scatter;
+    bool necks = true;  // thin parts painted a colour of their own
 };
 
 constexpr EarlyPlan kEarly[] = {
-    {9, 3, ShapeKind::Gate, PatternKind::Bands, 7, 0.0},             // 1 (drawn by hand)
-    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7, 0.0},          // 2 bomb (drawn)
-    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7, 0.0},          // 3 swap guide (drawn)
-    {8, 4, ShapeKind::Gate, PatternKind::Clusters, 7, 0.0},          // 4 bank-shot guide (drawn)
-    {9, 3, ShapeKind::Fringe, PatternKind::Clusters, 5, 0.05},       // 5 rocket
-    {9, 3, ShapeKind::Chandelier, PatternKind::Clusters, 4, 0.0},    // 6 hanging clusters
-    {10, 4, ShapeKind::Heart, PatternKind::Clusters, 4, 0.05},       // 7
-    {8, 4, ShapeKind::Full, PatternKind::Clusters, 4, 0.06},         // 8 thunder: whole rows to clear
-    {10, 4, ShapeKind::Bridge, PatternKind::Stripes, 5, 0.04},       // 9 a bridge on two legs
-    {10, 4, ShapeKind::Hourglass, PatternKind::Clusters, 4, 0.06},   // 10 a narrow neck
-    {10, 4, ShapeKind::Chandelier, PatternKind::Blocks, 4, 0.05},    // 11
-    {9, 4, ShapeKind::Full, PatternKind::Clusters, 4, 0.08},         // 12 rainbow: colours everywhere
-    {10, 5, ShapeKind::Bridge, PatternKind::Clusters, 4, 0.04},      // 13 the fifth colour
-    {11, 4, ShapeKind::Gate, PatternKind::Clusters, 4, 0.06},        // 14
-    {11, 5, ShapeKind::Honeycomb, PatternKind::Clusters, 4, 0.08},   // 15 first hard level
-    {10, 5, ShapeKind::Pyramid, PatternKind::Chevrons, 4, 0.05},     // 16
-    {11, 5, ShapeKind::Chandelier, PatternKind::Clusters, 4, 0.06},  // 17
-    {10, 4, ShapeKind::Funnel, PatternKind::Clusters, 5, 0.0},       // 18 double colour
-    {11, 5, ShapeKind::Hourglass, PatternKind::Clusters, 4, 0.06},   // 19
-    {10, 5, ShapeKind::Full, PatternKind::Clusters, 4, 0.05},        // 20 metal
+    {9, 3, ShapeKind::Gate, PatternKind::Bands, 7, 0.0},              // 1 (drawn by hand)
+    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7, 0.0},           // 2 bomb (drawn)
+    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7, 0.0},           // 3 swap guide (drawn)
+    {8, 4, ShapeKind::Gate, PatternKind::Clusters, 7, 0.0},           // 4 bank-shot guide (drawn)
+    {9, 3, ShapeKind::Fringe, PatternKind::Clusters, 5, 0.05},        // 5 rocket
+    {9, 3, ShapeKind::Chandelier, PatternKind::Clusters, 4, 0.0},     // 6 hanging clusters
+    {10, 4, ShapeKind::Heart, PatternKind::Clusters, 4, 0.05},        // 7
+    {8, 4, ShapeKind::Full, PatternKind::Clusters, 4, 0.06},          // 8 thunder: whole rows to clear
+    {10, 4, ShapeKind::Bridge, PatternKind::Stripes, 5, 0.04},        // 9 a bridge on two legs
+    {10, 4, ShapeKind::Hourglass, PatternKind::Clusters, 4, 0.06},    // 10 a narrow neck
+    {10, 4, ShapeKind::Chandelier, PatternKind::Blocks, 4, 0.05},     // 11
+    {9, 4, ShapeKind::Full, PatternKind::Clusters, 4, 0.08},          // 12 rainbow: colours everywhere
+    {10, 4, ShapeKind::Waves, PatternKind::Chevrons, 6, 0.0, false},  // 13 waves hanging from three reds
+    {11, 4, ShapeKind::Gate, PatternKind::Clusters, 4, 0.06},         // 14
+    {11, 5, ShapeKind::Honeycomb, PatternKind::Clusters, 4, 0.08},    // 15 first hard level
+    {10, 5, ShapeKind::Pyramid, PatternKind::Chevrons, 4, 0.05},      // 16
+    {11, 5, ShapeKind::Chandelier, PatternKind::Clusters, 4, 0.06},   // 17
+    {10, 4, ShapeKind::Funnel, PatternKind::Clusters, 5, 0.0},        // 18 double colour
+    {11, 5, ShapeKind::Hourglass, PatternKind::Clusters, 4, 0.06},    // 19
+    {10, 5, ShapeKind::Full, PatternKind::Clusters, 4, 0.05},         // 20 metal
 };
 constexpr int32_t kEarlyCount = static_cast<int32_t>(std::size(kEarly));
 constexpr int32_t kDrawnLevels = 4;
@@ -126,7 +127,7 @@ LevelPlan LevelPlanner::For(int32_t level, int32_t levelCount, const LevelPlan* 
         plan.style.pattern = early.pattern;
         plan.style.clusterSize = early.clusterSize;
         plan.style.scatter = early.scatter;
-        plan.style.necks = level > kDrawnLevels;
+        plan.style.necks = level > kDrawnLevels && early.necks;
         plan.slack = level <= 5 ? 2.1 : 1.7 - 0.015 * level;
         if (plan.hard) plan.slack -= 0.12;
     } else {
