@@ -98,11 +98,16 @@ void TurnFeedback::Attach(engine::RectTransform* layer, engine::RectTransform* s
             [this](std::string_view name, const nlohmann::json& fields) { OnEvent(name, fields); });
 }
 
+TurnFeedback::~TurnFeedback() {
+    if (listener_ != 0) engine::Trace::RemoveListener(listener_);
+}
+
 void TurnFeedback::OnDestroy() {
     if (listener_ != 0) engine::Trace::RemoveListener(listener_);
     listener_ = 0;
+    // A live shake means its board is alive too (the tween dies with it): put the board back.
+    if (shake_.IsActive() && shaken_ != nullptr) shaken_->SetAnchoredPosition(shakeHome_);
     shake_.Kill();
-    if (shaking_ && shaken_ != nullptr) shaken_->SetAnchoredPosition(shakeHome_);
     shaking_ = false;
 }
 

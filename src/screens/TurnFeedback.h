@@ -38,6 +38,8 @@ public:
     TurnFeedback() = default;
     // A copy starts detached: its screen attaches it to its own layer.
     TurnFeedback(const TurnFeedback& other) : Cloneable(other) {}
+    // The listener goes with the component, however the screen is torn down.
+    ~TurnFeedback() override;
 
     // `layer` holds the numbers and the praise (above the board), `shaken` is what a large drop
     // shakes, `colours` gives each colour's shade (none: white).
