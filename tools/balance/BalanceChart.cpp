@@ -44,16 +44,8 @@ void Line(engine::PixelBuffer& img, float x0, float y0, float x1, float y1, engi
 }  // namespace
 
 bool BalanceChart::Write(const std::vector<ModelStats>& models, const std::filesystem::path& file) {
-    engine::PixelBuffer img(kWidth, kHeight, kBackground);
-    const int plotW = kWidth - 2 * kMargin, plotH = kHeight - 2 * kMargin;
-    const int bottom = kHeight - kMargin;
-    for (int q = 1; q <= 4; ++q) {
-        const int y = bottom - plotH * q / 4;
-        Rect(img, kMargin, y, kWidth - kMargin, y + 1, kGrid);
-    }
-    Rect(img, kMargin, bottom, kWidth - kMargin, bottom + 2, kAxis);
-    Rect(img, kMargin - 2, kMargin, kMargin, bottom, kAxis);
-    // Every model's levels share one slot per level, so the bars of a level stand together.
+    // Every model's levels share one slot per level, so the bars of a level stand together; a long
+    // table widens the chart so that each model's bar stays a few pixels wide.
     int32_t first = 0, last = -1;
     for (const auto& [model, stats] : models)
         for (const LevelStats& s : stats) {
@@ -61,8 +53,20 @@ bool BalanceChart::Write(const std::vector<ModelStats>& models, const std::files
             first = std::min(first, s.level);
             last = std::max(last, s.level);
         }
-    if (last < first) return img.WritePng(file);
-    const int count = static_cast<int>(last - first + 1);
+    const int count = last < first ? 0 : static_cast<int>(last - first + 1);
+    const int width =
+        std::max(kWidth, 2 * kMargin + count * kMinBarWidth *
+                                           std::max<int>(1, static_cast<int>(models.size())) * 5 / 4);
+    engine::PixelBuffer img(width, kHeight, kBackground);
+    const int plotW = width - 2 * kMargin, plotH = kHeight - 2 * kMargin;
+    const int bottom = kHeight - kMargin;
+    for (int q = 1; q <= 4; ++q) {
+        const int y = bottom - plotH * q / 4;
+        Rect(img, kMargin, y, width - kMargin, y + 1, kGrid);
+    }
+    Rect(img, kMargin, bottom, width - kMargin, bottom + 2, kAxis);
+    Rect(img, kMargin - 2, kMargin, kMargin, bottom, kAxis);
+    if (count == 0) return img.WritePng(file);
     const float slot = static_cast<float>(plotW) / static_cast<float>(count);
     const int share = std::max(1, static_cast<int>(slot * 0.8f) / std::max<int>(1, models.size()));
     for (size_t m = 0; m < models.size(); ++m) {

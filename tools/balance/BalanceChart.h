@@ -13,7 +13,8 @@ namespace balance {
 
 class BalanceChart {
 public:
-    static constexpr int kWidth = 1200;
+    static constexpr int kWidth = 1200;  // at least; wider for long tables
+    static constexpr int kMinBarWidth = 3;
     static constexpr int kHeight = 480;
     using ModelStats = std::pair<std::string, std::vector<LevelStats>>;
     static bool Write(const std::vector<ModelStats>& models, const std::filesystem::path& file);
