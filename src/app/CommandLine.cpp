@@ -127,6 +127,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
           "yes or no"}},
         {"--bot-grants", {whole(cl.botGrants, 0, kMaxBotGrants), range(0, kMaxBotGrants)}},
         {"--bot-shot-cap", {whole(cl.botShotCap, 1, kMaxBotShotCap), range(1, kMaxBotShotCap)}},
+        {"--bot-skill",
+         {[&](const std::string& v) {
+              cl.botSkill = v;
+              return v == "expert" || v == "casual";
+          },
+          "casual or expert"}},
         {"--ads",
          {[&](const std::string& v) {
               cl.ads = v;
@@ -207,6 +213,7 @@ std::string CommandLine::Usage() {
            "  --bot-extra yes|no      whether the bot takes the extra-shots offer\n"
            "  --bot-grants N          extra-shot grants the bot takes per level at most (default 1)\n"
            "  --bot-shot-cap N        the bot gives a level up, as failed, after N shots (default 300)\n"
+           "  --bot-skill casual|expert  the player the bot stands in for (default expert)\n"
            "  --report FILE           write the balance table\n"
            "  --frames N              run N frames (at most 5184000, a day), then quit\n"
            "  --seconds S             run S seconds of game time (at most 86400), then quit\n"

@@ -17,9 +17,10 @@ struct CommandLine {
     std::optional<int> level;
     bool autoplay = false;
     std::optional<int> levels;
-    std::string botExtra = "no";  // "yes" | "no"
-    int botGrants = 1;            // extra-shot grants the bot takes per level
-    int botShotCap = 300;         // shots after which the bot gives a level up
+    std::string botExtra = "no";      // "yes" | "no"
+    int botGrants = 1;                // extra-shot grants the bot takes per level
+    int botShotCap = 300;             // shots after which the bot gives a level up
+    std::string botSkill = "expert";  // "expert" | "casual"
     std::string reportFile;
     std::optional<long> frames;
     std::optional<double> seconds;

@@ -26,6 +26,7 @@ void GameRuntime::StartBot(std::string& error, bool& ok) {
     Bot::BotOptions bot;
     bot.levels = options_.levels;
     bot.takeExtraShots = options_.botExtra == "yes";
+    bot.skill = Bot::ParseBotSkill(options_.botSkill).value_or(Bot::BotSkill::Expert);
     bot.seed = options_.seed.value_or(1u);
     bot.maxGrantsPerLevel = options_.botGrants;
     bot.shotCap = options_.botShotCap;

@@ -101,7 +101,10 @@ std::vector<std::string_view> AutoPlayer::ButtonsFor(const WindowBase& window) c
 }
 
 AutoPlayer::AutoPlayer(BotOptions options)
-    : options_(std::move(options)), planner_(options_.seed), hand_(options_.seed * 2654435761u + 1u) {
+    : options_(std::move(options)),
+      planner_(options_.seed),
+      casual_(options_.seed),
+      hand_(options_.seed * 2654435761u + 1u) {
     traceListener_ = engine::Trace::AddListener(
         [this](std::string_view name, const nlohmann::json& fields) { OnTraceEvent(name, fields); });
 }
@@ -344,9 +347,15 @@ void AutoPlayer::PlayTurn(RedaruRevodidUvevad& screen) {
     if (aim == nullptr || aim->isMouseDown || aim->currentToNextPos.empty()) return;
 
     const bool toolMode = aim->shoootType != Games::ShootType::Normal;
-    BotShotPlan plan = planner_.Plan(*aim, *game, swapsThisTurn_ < kMaxSwapsPerTurn);
+    const bool casual = options_.skill == BotSkill::Casual;
+    const bool mayLookAtNext = swapsThisTurn_ < kMaxSwapsPerTurn;
+    // A casual player's booster comes out late, and they aim it where its highlight looks best.
+    BotShotPlan plan = casual && !toolMode ? casual_.Plan(*aim, *game, mayLookAtNext)
+                                           : planner_.Plan(*aim, *game, mayLookAtNext);
     if (!plan.found) return;
-    if (!toolMode && !plan.clears && TryArmTool(screen)) return;
+    const int32_t left = game->shooter != nullptr ? game->shooter->ShotsLeft() : shotsLeft_;
+    const bool wantsTool = casual ? left <= CasualShotPicker::kLateShots : !plan.clears;
+    if (!toolMode && wantsTool && TryArmTool(screen)) return;
     if (plan.swap && aim->obj_ClickChange != nullptr) {
         ++swapsThisTurn_;
         gestures_.Tap(CentreOf(*aim->obj_ClickChange));
@@ -356,7 +365,9 @@ void AutoPlayer::PlayTurn(RedaruRevodidUvevad& screen) {
     const engine::Vector2 launcher =
         engine::DesignSpace::WorldToDesign(aim->currentToNextPos.front()->position().xy());
     float angle = plan.angle;
-    if (options_.aimNoiseDegrees > 0.f) {
+    if (casual) {
+        angle = casual_.Release(angle, !toolMode && casual_.lastWasBank());
+    } else if (options_.aimNoiseDegrees > 0.f) {
         std::normal_distribution<float> hand(0.f, options_.aimNoiseDegrees);
         angle = std::clamp(angle + hand(hand_), BotShotPlanner::kMinAngle, BotShotPlanner::kMaxAngle);
     }

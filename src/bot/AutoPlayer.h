@@ -13,6 +13,8 @@
 
 #include "src/bot/BotGestures.h"
 #include "src/bot/BotShotPlanner.h"
+#include "src/bot/BotSkill.h"
+#include "src/bot/CasualShotPicker.h"
 #include "src/bot/LevelOutcome.h"
 
 namespace engine {
@@ -36,8 +38,10 @@ struct BotOptions {
     int maxGrantsPerLevel = 1;
     int shotCap = 300;
     uint32_t seed = 1;
+    BotSkill skill = BotSkill::Expert;
     // Spread of the release angle (degrees, normal): a person's hand is not exact, so a long bank
     // shot may land a cell off, as it would for them. The balance report measures levels with it.
+    // The casual player's hand has its own, wider spread.
     float aimNoiseDegrees = 1.2f;
     std::function<void(const LevelOutcome&)> onLevel;  // printing, reporting
     std::function<void()> onDone;                      // after the last level of `levels`
@@ -77,6 +81,7 @@ private:
 
     BotOptions options_;
     BotShotPlanner planner_;
+    CasualShotPicker casual_;
     std::mt19937 hand_;
     BotGestures gestures_;
     int traceListener_ = 0;

@@ -15,6 +15,7 @@
 #include "src/board/BubbleRule.h"
 #include "src/board/BubbleUtils.h"
 #include "src/save/PlayerDataAsset.h"
+#include "src/screens/TurnFeedback.h"
 #include "src/screens/ZozeveZororadUDIrezu.h"
 #include "src/shooting/FireWorkBoom.h"
 #include "src/shooting/ZozeroDederizOzavizizazAV.h"
@@ -73,6 +74,7 @@ void RedaruRevodidUvevad::Awake() {
         if (r == nullptr) break;
         bannerRaised.push_back(r);
     }
+    AttachFeedback();
 }
 
 void RedaruRevodidUvevad::Update() {
@@ -92,6 +94,24 @@ void RedaruRevodidUvevad::KeepBannerSpace() {
         const engine::Vector2 at = r->anchoredPosition();
         r->SetAnchoredPosition({at.x, at.y + lift});
     }
+}
+
+void RedaruRevodidUvevad::AttachFeedback() {
+    // Numbers and praise float above the board and the heads-up display; a large drop shakes the
+    // board's view, which holds the bubbles and their effects.
+    engine::GameObject* main = _mainObj != nullptr ? _mainObj : gameObject();
+    engine::GameObject* layer = main->Find("feedbackLayer");
+    if (layer == nullptr) layer = engine::GameObject::Create("feedbackLayer", main);
+    engine::RectTransform& rect = layer->transform();
+    rect.anchorMin = {0.f, 0.f};
+    rect.anchorMax = {1.f, 1.f};
+    rect.pivot = {0.5f, 0.5f};
+    rect.SetOffsetMin({0.f, 0.f});
+    rect.SetOffsetMax({0.f, 0.f});
+    engine::RectTransform* board = rect_BubbleContainer != nullptr ? rect_BubbleContainer->parent() : nullptr;
+    TurnFeedback* feedback = gameObject()->GetComponent<TurnFeedback>();
+    if (feedback == nullptr) feedback = gameObject()->AddComponent<TurnFeedback>();
+    feedback->Attach(&rect, board, nullptr);
 }
 
 void RedaruRevodidUvevad::OnDestroy() {

@@ -63,6 +63,8 @@ public:
     RedaruRevodidUvevad(const RedaruRevodidUvevad& other);
     void Awake() override;
     void Update() override;
+    // The layer and listener of the turn's feedback (score numbers, praise, shake, combo pops).
+    void AttachFeedback();
     void OnDestroy() override;
 
     void AwakeWindow() override;

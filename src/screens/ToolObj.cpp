@@ -70,12 +70,28 @@ const PlayerDataAsset* ToolObj::Player() const {
 }
 
 void ToolObj::Init(std::function<void(ToolType)> onClick) {
+    onClick_ = std::move(onClick);
     // The lock at this moment decides; a lock shown later changes only the display.
     if (isLock || obj_Click == nullptr) return;
     obj_Click->onClick.RemoveAllListeners();
-    obj_Click->onClick.AddListener([this, onClick = std::move(onClick)] {
-        if (onClick) onClick(toolType);
+    obj_Click->onClick.AddListener([this] {
+        if (onClick_) onClick_(toolType);
     });
+    listening_ = true;
+}
+
+void ToolObj::Lend() {
+    lent_ = true;
+    isLock = false;
+    if (img_Tool != nullptr) img_Tool->color = engine::Color::White();
+    SetShown(obj_Lock, false);
+    if (listening_ || obj_Click == nullptr) return;
+    // A button locked since the start answers only while a charge lends it.
+    obj_Click->onClick.RemoveAllListeners();
+    obj_Click->onClick.AddListener([this] {
+        if (!isLock && onClick_) onClick_(toolType);
+    });
+    listening_ = true;
 }
 
 void ToolObj::CheckIsLock() {
@@ -97,6 +113,7 @@ void ToolObj::CheckIsLock() {
 void ToolObj::NewGameInit(int32_t levelID) {
     nowlevelID = levelID;
     isFull = false;
+    lent_ = false;
     fill_.Kill();
     CheckIsLock();
     const PlayerDataAsset* player = Player();
@@ -128,7 +145,22 @@ void ToolObj::FlashUI() {
 }
 
 void ToolObj::DoProgress(float progress) {
-    if (isLock || isFreeTool) return;
+    if (isFreeTool) return;
+    if (isLock) {
+        if (progress < 1.f) return;
+        Lend();
+    } else if (lent_ && progress < 1.f) {
+        // The lent charge is spent: the tool is locked again, as the player's level says.
+        lent_ = false;
+        isFull = false;
+        fill_.Kill();
+        if (image_Progress != nullptr) {
+            image_Progress->fillAmount = 0.f;
+            SetShown(image_Progress->gameObject(), false);
+        }
+        CheckIsLock();
+        return;
+    }
     isFull = progress >= 1.f;
     SetShown(obj_CountShow, !isFull);
     if (!isFull) FlashUI();

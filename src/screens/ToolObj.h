@@ -53,14 +53,21 @@ public:
     void NewGameInit(int32_t levelID);
     // The owned count, or "+" when there is none; a free or locked tool keeps its badge.
     void FlashUI();
-    // Charge 0 to 1; ignored while locked or free.
+    // Charge 0 to 1; ignored while free. A full charge (a free tool held) on a level where the tool
+    // is still locked lends it for this level: shown and usable until the charge is spent.
     void DoProgress(float progress);
+    // The tool is lent by a full charge although the player's level still locks it.
+    bool lent() const { return lent_; }
     void SetUIState();
 
     // The player level from which the tool can be used.
     static int32_t UnlockLevel(ToolType type);
 
 private:
+    void Lend();
+    std::function<void(ToolType)> onClick_;
+    bool listening_ = false;
+    bool lent_ = false;
     const PlayerDataAsset* Player() const;
     void PlayGlow(const char* clip, bool loop);
     void HideGlow();

@@ -18,6 +18,7 @@
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleBoom.h"
 #include "src/shooting/BubbleGame.h"
+#include "src/shooting/FeedbackFields.h"
 #include "src/shooting/IGameHud.h"
 #include "src/shooting/IToolBar.h"
 #include "src/shooting/ShootToolBubble.h"
@@ -289,11 +290,12 @@ void ZududaRirazev::OnShootFinish(bool isFinish) {
                 NextTurn();
                 return;
             }
-            AddDisAppearScore(result.group, ShootType::Normal);
-            const auto popping =
-                std::count_if(result.group.begin(), result.group.end(),
-                              [](const BaseBubble* b) { return b->bubbleBaseType4 == BubbleBaseType::None; });
-            engine::Trace::Event("pop", {{"count", popping}});
+            const int32_t scored = AddDisAppearScore(result.group, ShootType::Normal);
+            const auto popping = static_cast<int32_t>(std::count_if(
+                result.group.begin(), result.group.end(),
+                [](const BaseBubble* b) { return b->bubbleBaseType4 == BubbleBaseType::None; }));
+            engine::Trace::Event(
+                "pop", FeedbackFields::Of(popping, scored, static_cast<int32_t>(color), result.group));
             popRoutine_ = engine::StartRoutine(
                 ui, NormalShootBoomBubbles(
                         result.rings, [this] { ChechFallingBubble(); }, color, kRingWait));
@@ -389,19 +391,22 @@ engine::Routine ZududaRirazev::BubbleFailing(std::vector<BaseBubble*> bubbles, s
     PlayShootingAudio(kFallAudio);
     for (BaseBubble* b : bubbles)
         game->level.SetBubble(b->row, b->column, nullptr);
-    game->FallingBubble(bubbles);
     const auto count = static_cast<int32_t>(bubbles.size());
+    const nlohmann::json fields =
+        FeedbackFields::Of(count, BubbleRule::GetFallingBubbleScore(count), 0, bubbles);
+    game->FallingBubble(bubbles);
     AddFallingScore(count);
-    engine::Trace::Event("fall", {{"count", count}});
+    engine::Trace::Event("fall", fields);
     co_await engine::WaitSeconds(kFallWait);
     if (callback) callback();
 }
 
-void ZududaRirazev::AddDisAppearScore(const std::vector<BaseBubble*>& matchBubble, ShootType type) {
+int32_t ZududaRirazev::AddDisAppearScore(const std::vector<BaseBubble*>& matchBubble, ShootType type) {
     const auto n =
         std::count_if(matchBubble.begin(), matchBubble.end(), BubbleUtils::GetBubbleIsCanOnceDisAppear);
-    if (IGameHud* hud = Hud())
-        hud->AddScore(BubbleRule::GetDisAppearBubbleScore(type, static_cast<int32_t>(n)));
+    const int32_t score = BubbleRule::GetDisAppearBubbleScore(type, static_cast<int32_t>(n));
+    if (IGameHud* hud = Hud()) hud->AddScore(score);
+    return score;
 }
 
 void ZududaRirazev::AddDisAppearScoreCount(int32_t count, ShootType type) {

@@ -65,7 +65,8 @@ public:
     // Drops loose bubbles, scores them and goes on 0.15 s later (`time` unused).
     engine::Routine BubbleFailing(std::vector<BaseBubble*> bubbles, std::function<void()> callback,
                                   float time);
-    void AddDisAppearScore(const std::vector<BaseBubble*>& matchBubble, ShootType type);
+    // Adds the score of a popped group to the display; returns it.
+    int32_t AddDisAppearScore(const std::vector<BaseBubble*>& matchBubble, ShootType type);
     void AddDisAppearScoreCount(int32_t count, ShootType type) override;
     void AddFallingScore(int32_t count);
     void AddReduceBubbleAddScore(int32_t index);

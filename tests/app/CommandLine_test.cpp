@@ -25,6 +25,8 @@ TEST(CommandLineTest, ParsesEveryOptionOfTheContract) {
                                   "3",
                                   "--bot-extra",
                                   "yes",
+                                  "--bot-skill",
+                                  "casual",
                                   "--frames",
                                   "120",
                                   "--seconds=2.5",
@@ -50,6 +52,7 @@ TEST(CommandLineTest, ParsesEveryOptionOfTheContract) {
     EXPECT_TRUE(cl.autoplay);
     EXPECT_EQ(cl.levels, 3);
     EXPECT_EQ(cl.botExtra, "yes");
+    EXPECT_EQ(cl.botSkill, "casual");
     EXPECT_EQ(cl.frames, 120);
     EXPECT_DOUBLE_EQ(*cl.seconds, 2.5);
     EXPECT_EQ(cl.screenshotFile, "a.png");
@@ -88,6 +91,7 @@ TEST(CommandLineTest, BadInputNamesTheArgument) {
              {{"--seed", "1x"}, "--seed"},
              {{"--level", "0"}, "--level"},
              {{"--bot-extra", "maybe"}, "maybe"},
+             {{"--bot-skill", "novice"}, "novice"},
              {{"--ads", "lots"}, "--ads"},
              {{"--window", "12"}, "--window"},
              {{"--seconds", "nan"}, "--seconds"},

@@ -8,6 +8,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "src/bot/AutoPlayer.h"
 #include "src/bot/BotShotPlanner.h"
+#include "src/bot/CasualShotPicker.h"
 #include "src/save/PlayerDataAsset.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/ZozeroDederizOzavizizazAV.h"
@@ -28,8 +29,10 @@ protected:
     }
 
     // Starts the bot for `levels` levels and runs frames until it is done or `frameLimit` pass.
-    void RunBot(int levels, bool extra, int frameLimit) {
+    void RunBot(int levels, bool extra, int frameLimit,
+                ZemraGame::Bot::BotSkill skill = ZemraGame::Bot::BotSkill::Expert) {
         BotOptions options;
+        options.skill = skill;
         options.levels = levels;
         options.takeExtraShots = extra;
         options.seed = 7;
@@ -109,6 +112,36 @@ TEST_F(AutoplayTest, TheCoarseSweepChoosesWhatTheFullSweepChooses) {
             EXPECT_EQ(a.value, b.value);
         }
     }
+}
+
+// The casual model aims only at what a person sees: straight shots and shots off one wall, at a
+// cell the aim really lands in.
+TEST_F(AutoplayTest, ACasualPlanStraightOrOffOneWallAtItsCell) {
+    StartLevel(4);
+    auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ZozeroDederizOzavizizazAV>();
+    ASSERT_NE(aim, nullptr);
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        ZemraGame::Bot::CasualShotPicker picker(seed);
+        const ZemraGame::Bot::BotShotPlan plan = picker.Plan(*aim, *game(), true);
+        ASSERT_TRUE(plan.found);
+        // The aim is left on the chosen angle, so its path is the one the plan judged.
+        ASSERT_TRUE(aim->hitDetected);
+        EXPECT_LE(aim->hitsPoint.size(), 2u);
+        EXPECT_EQ(picker.lastWasBank(), aim->hitsPoint.size() == 2u);
+        EXPECT_EQ(aim->nowCorrectRow, plan.row);
+        EXPECT_EQ(aim->nowCorrectColumn, plan.column);
+    }
+}
+
+TEST_F(AutoplayTest, TheCasualModelFinishesALevelThroughTheWindows) {
+    StartLevel(1);
+    RunBot(1, false, 60 * 60 * 4, ZemraGame::Bot::BotSkill::Casual);
+    ASSERT_TRUE(done_) << "after " << bot_->shotsTaken() << " shots";
+    ASSERT_EQ(bot_->outcomes().size(), 1u);
+    EXPECT_EQ(bot_->outcomes()[0].level, 1);
+    EXPECT_GT(bot_->outcomes()[0].shotsUsed, 0);
+    EXPECT_EQ(static_cast<int>(Events("shot").size()), bot_->shotsTaken());
 }
 
 TEST(LevelOutcomeTest, PrintsTheAgreedLine) {

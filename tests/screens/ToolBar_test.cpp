@@ -177,15 +177,55 @@ TEST_F(ToolBarTest, ChargeBarsFillAndGlowWithProgress) {
     EXPECT_FALSE(Shown(bomb.startAni->gameObject()));
     EXPECT_TRUE(Shown(bomb.obj_CountShow));
 
-    // The rocket's bar is position 3; a locked rocket ignores it.
+    // The rocket's bar is position 3; a locked rocket ignores a partial charge.
     tools->SetRocketProgress(0.25f);
     Frames(15);
     EXPECT_FLOAT_EQ(Tool(ToolType::Rocket).image_Progress->fillAmount, 0.25f);
     player.nowPlayLevel = 4;
     tools->NewGameInit(4);
-    tools->SetRocketProgress(1.f);
+    tools->SetRocketProgress(0.5f);
     EXPECT_FALSE(Tool(ToolType::Rocket).isFull);
     EXPECT_FALSE(Shown(Tool(ToolType::Rocket).image_Progress->gameObject()));
+}
+
+// A free rocket granted before the rocket unlocks (the out-of-shots offer, a charged run) must be
+// seen and usable on that level, and only until it is spent.
+TEST_F(ToolBarTest, AFullChargeLendsALockedToolForTheLevel) {
+    player.nowPlayLevel = 3;
+    tools->NewGameInit(3);
+    std::vector<ToolType> clicked;
+    tools->Init([&clicked](ToolType t) { clicked.push_back(t); });
+    ToolObj& rocket = Tool(ToolType::Rocket);
+    ASSERT_TRUE(rocket.isLock);
+    rocket.obj_Click->onClick.Invoke();
+    EXPECT_TRUE(clicked.empty());
+
+    tools->SetRocketProgress(1.f);
+    EXPECT_TRUE(rocket.lent());
+    EXPECT_FALSE(rocket.isLock);
+    EXPECT_TRUE(rocket.isFull);
+    EXPECT_FALSE(Shown(rocket.obj_Lock));
+    ASSERT_NE(Glow(rocket), nullptr);
+    EXPECT_EQ(Glow(rocket)->name, "idle");
+    Frames(15);
+    EXPECT_FLOAT_EQ(rocket.image_Progress->fillAmount, 1.f);
+    rocket.obj_Click->onClick.Invoke();
+    EXPECT_EQ(clicked, (std::vector<ToolType>{ToolType::Rocket}));
+
+    // Spent: locked again, and the button no longer answers.
+    tools->SetRocketProgress(0.f);
+    EXPECT_FALSE(rocket.lent());
+    EXPECT_TRUE(rocket.isLock);
+    EXPECT_TRUE(Shown(rocket.obj_Lock));
+    EXPECT_FALSE(Shown(rocket.image_Progress->gameObject()));
+    rocket.obj_Click->onClick.Invoke();
+    EXPECT_EQ(clicked.size(), 1u);
+
+    // A new level start ends a loan that was not spent.
+    tools->SetRocketProgress(1.f);
+    tools->NewGameInit(3);
+    EXPECT_FALSE(rocket.lent());
+    EXPECT_TRUE(rocket.isLock);
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ TEST_F(BalanceTableTest, GivenUpRunsAreReportedAndTheTableStaysReadable) {
         std::vector<balance::RunRow> rows;
         ASSERT_TRUE(balance::BalanceTable::ReadReport(dir_ / name, rows));
         ASSERT_EQ(rows.size(), 1u) << name;
-        table.Add(rows[0]);
+        table.Add("expert", rows[0]);
     }
-    const std::vector<balance::LevelStats> stats = table.Stats();
+    const std::vector<balance::LevelStats> stats = table.Stats("expert");
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[0].runs, 2);
     EXPECT_EQ(stats[0].wins, 1);
@@ -60,12 +60,12 @@ TEST_F(BalanceTableTest, GivenUpRunsAreReportedAndTheTableStaysReadable) {
     ASSERT_TRUE(table.WriteCsv(dir_ / "balance.csv"));
     ASSERT_TRUE(table.WriteMarkdown(dir_ / "balance.md", ""));
     const std::string csv = Slurp(dir_ / "balance.csv");
-    EXPECT_NE(csv.find(",given_up\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\n7,2,1,0.500,"), std::string::npos) << csv;
-    EXPECT_NE(Slurp(dir_ / "balance.md").find("**Given up by the bot:** 7\n"), std::string::npos);
+    EXPECT_NE(csv.find(",expert_given_up\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n7,305,2,1,0.500,"), std::string::npos) << csv;
+    EXPECT_NE(Slurp(dir_ / "balance.md").find("**Given up by the bot:** 7 (expert)\n"), std::string::npos);
 
     std::string error;
-    const auto read = ZemraGame::Content::PlayTestTable::Parse(csv, error);
+    const auto read = ZemraGame::Content::PlayTestTable::Parse(csv, error, "expert");
     ASSERT_TRUE(read.has_value()) << error;
     ASSERT_NE(read->Find(7), nullptr);
     EXPECT_EQ(read->Find(7)->runs, 2);

@@ -8,9 +8,11 @@
 
 #include "ToolsPaths.h"
 #include "src/config/DataConfigReader.h"
+#include "tools/levelcheck/BoardReading.h"
 #include "tools/levelcheck/LevelGrid.h"
 #include "tools/levelcheck/LevelTableReader.h"
 #include "tools/levelgen/LevelDesigner.h"
+#include "tools/levelgen/TutorialLayouts.h"
 
 namespace ZemraGame::Content {
 namespace {
@@ -55,8 +57,8 @@ TEST(LevelCheck, ShippedTableLoadsInTheGameAsChecked) {
         EXPECT_EQ(read[i].isHard, levels[i].isHard) << "level " << i + 1;
     }
     // Every sound id the game plays has a clip name.
-    for (int32_t id : {3,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23,
-                       24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36})
+    for (int32_t id : {3,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26,
+                       27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42})
         EXPECT_FALSE(asset->audioCFG.TryGetAudioName(id).empty()) << "sound " << id;
 }
 
@@ -245,7 +247,79 @@ const BrokenCase kBroken[] = {
      [](auto& t) { t[29].bubbleData.resize(101 * 44, 0); }},
     {"MoreShotsThanTheGameTakes", 31, "setlevelShootCount 5000 is more than the game takes (999)",
      [](auto& t) { t[30].setlevelShootCount = 5000; }},
+    {"FourColoursOnLevelTwo", 2, "the first levels show 3 at most",
+     [](auto& t) { Colour(t, 2, [](LevelCell& c) { c.kind = 4; }); }},
+    {"FiveColoursBeforeLevelTen", 7, "levels before 10 show 4 at most",
+     [](auto& t) { Colour(t, 7, [](LevelCell& c) { c.kind = 5; }); }},
+    {"FifthColourNeverComes", 0, "show 5 colours, 4 should",
+     [](auto& t) {
+         for (int32_t i = 9; i < 19; ++i) {
+             LevelGrid grid = LevelGrid::FromBubbleData(t[i].bubbleData);
+             for (int32_t r = 0; r < grid.Rows(); ++r)
+                 for (int32_t c = 0; c < LevelGrid::Width(r); ++c)
+                     if (grid.At(r, c).kind == 5) grid.At(r, c).kind = 1;
+             t[i].bubbleData = grid.ToBubbleData();
+         }
+     }},
+    // Levels 2 to 19 all a dense block: no thin part to drop, no pocket behind anything.
+    {"NoShapeRewardsADrop", 0, "levels let a small pop drop",
+     [](auto& t) {
+         for (int32_t i = 2; i < 19; ++i)
+             t[i].bubbleData = t[1].bubbleData;
+     }},
+    {"NoLevelAsksForABankShot", 0, "no level asks for a bank shot",
+     [](auto& t) {
+         for (int32_t i = 2; i < 19; ++i)
+             t[i].bubbleData = t[1].bubbleData;
+     }},
 };
+
+LevelGrid Drawn(const std::vector<std::string_view>& rows) {
+    auto grid = TutorialLayouts::Parse(rows);
+    EXPECT_TRUE(grid.has_value());
+    return grid.value_or(LevelGrid{});
+}
+
+// A pair of yellows holds a blue strand: popping the pair drops the strand.
+TEST(BoardReading, ASmallPopAtANeckDropsWhatHangsFromIt) {
+    const LevelGrid strand = Drawn({
+        "R R R R R R R R R R R",  //
+        " Y Y . . . . . . . .",   //
+        "B B . . . . . . . . .",  //
+        " B . . . . . . . . .",   //
+        "B B . . . . . . . . .",  //
+    });
+    EXPECT_EQ(BoardReading::Colours(strand), 3);
+    EXPECT_EQ(BoardReading::LargestDrop(strand), 5);
+    // The same strand hanging straight from the ceiling drops nothing.
+    const LevelGrid hung = Drawn({
+        "R R R R R R R R R R R",  //
+        " B B . . . . . . . .",   //
+        "B B . . . . . . . . .",  //
+    });
+    EXPECT_EQ(BoardReading::LargestDrop(hung), 0);
+}
+
+// The ceiling's ends hide behind a curtain that hangs to row 6: only a shot off a side wall gets
+// under them.
+TEST(BoardReading, APocketBehindACurtainAsksForABankShot) {
+    const LevelGrid curtain = Drawn({
+        "R R R R R R R R R R R",  //
+        " . G G G G G G G G .",   //
+        ". . G G G G G G G . .",  //
+        " . G G G G G G G G .",   //
+        ". . G G G G G G G . .",  //
+        " . G G G G G G G G .",   //
+        ". . G G G G G G G . .",  //
+    });
+    const ShotReach reach = BoardReading::Reach(curtain);
+    EXPECT_TRUE(reach.bank.count({1, 0}));
+    EXPECT_FALSE(reach.direct.count({1, 0}));
+    EXPECT_TRUE(reach.direct.count({7, 5})) << "the curtain's bottom is in plain sight";
+    EXPECT_TRUE(BoardReading::NeedsBankShot(curtain));
+    // Without the curtain every group is in plain sight.
+    EXPECT_FALSE(BoardReading::NeedsBankShot(Drawn({"R R R R R R R R R R R", " Y Y Y . . . . . . ."})));
+}
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelCheckBroken, testing::ValuesIn(kBroken),
                          [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });

@@ -45,6 +45,37 @@ TEST(PlayTestTable, ReadsTheBalanceReportWithAndWithoutTheAllowance) {
     EXPECT_EQ(old.Find(3)->wins, 2);
 }
 
+// The report of both player models holds a column group per model; the tuner reads the one asked.
+TEST(PlayTestTable, ReadsTheAskedModelOfASideBySideReport) {
+    const std::string text =
+        "level,shots,expert_runs,expert_wins,expert_win_rate,expert_average_stars,expert_average_shots_left,"
+        "expert_average_score,expert_unwinnable,expert_average_won_score,casual_runs,casual_wins,casual_win_"
+        "rate,casual_average_stars,casual_average_shots_left,casual_average_score,casual_unwinnable,casual_"
+        "average_won_score\n"
+        "4,20,4,4,1.000,3.00,9.00,15000,no,15000,4,1,0.250,0.50,2.00,3000,no,6000\n";
+    struct Case {
+        std::string model;
+        int32_t wins;
+        double left;
+        double wonScore;
+    };
+    for (const Case& c : {Case{"casual", 1, 2.0, 6000}, Case{"expert", 4, 9.0, 15000}}) {
+        std::string error;
+        const auto table = PlayTestTable::Parse(text, error, c.model);
+        ASSERT_TRUE(table.has_value()) << error;
+        const PlayTestRow* row = table->Find(4);
+        ASSERT_NE(row, nullptr) << c.model;
+        EXPECT_EQ(row->runs, 4) << c.model;
+        EXPECT_EQ(row->wins, c.wins) << c.model;
+        EXPECT_DOUBLE_EQ(row->averageShotsLeft, c.left) << c.model;
+        EXPECT_DOUBLE_EQ(row->wonScore, c.wonScore) << c.model;
+        EXPECT_EQ(row->shots, 20) << c.model;
+    }
+    // A model the report does not hold is not silently read from another's columns.
+    std::string error;
+    EXPECT_FALSE(PlayTestTable::Parse(text, error, "novice").has_value());
+}
+
 TEST(PlayTestTable, RejectsWhatItCannotTrust) {
     const std::vector<std::string> bad = {
         "",
@@ -83,7 +114,7 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
     const Case cases[] = {
         {"never won: more shots", Row(5, 0, 0.0, 40), 0.8, 54, 54},
         {"won with nothing to spare, under target: more", Row(5, 2, 1.0, 30), 0.8, 33, 60},
-        {"won everything with most shots left: fewer, by a quarter at most", Row(5, 5, 30.0, 40), 0.8, 30,
+        {"won everything with most shots left: fewer, by two fifths at most", Row(5, 5, 30.0, 40), 0.8, 24,
          36},
         {"just right: unchanged", Row(5, 4, 6.0, 24), 0.8, 24, 24},
         {"lost with shots to spare: more, up to twice the need", Row(5, 1, 20.0, 40), 0.8, 50, 54},
@@ -100,8 +131,8 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
 }
 
 TEST(PlayTestTuner, TargetsFallAlongTheRoadWithASawTooth) {
-    EXPECT_GT(PlayTestTuner::TargetWinRate(1, 240), 0.97);
-    EXPECT_NEAR(PlayTestTuner::TargetWinRate(240, 240), 0.8, 0.01);
+    EXPECT_GT(PlayTestTuner::TargetWinRate(1, 240), 0.95);
+    EXPECT_NEAR(PlayTestTuner::TargetWinRate(240, 240), 0.7, 0.01);
     EXPECT_LT(PlayTestTuner::TargetWinRate(105, 240), PlayTestTuner::TargetWinRate(104, 240) - 0.05);
     EXPECT_LT(PlayTestTuner::TargetWinRate(199, 240), PlayTestTuner::TargetWinRate(99, 240));
     // Three stars ask relatively more of a won run late in the road.
@@ -170,7 +201,7 @@ TEST(PlayTestTuner, TableMovesOnlyShotsAndStarsAndKeepsTheRules) {
         EXPECT_LT(t.cfg.targetScore[1], t.cfg.targetScore[2]);
         if (t.cfg.levelID % 2 == 0)
             EXPECT_GT(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "level " << i + 1;
-        else if (t.design != "drawn" && lowest < p.cfg.setlevelShootCount)
+        else if (lowest < p.cfg.setlevelShootCount)
             EXPECT_LT(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "level " << i + 1;
         else
             EXPECT_EQ(t.cfg.setlevelShootCount, p.cfg.setlevelShootCount) << "kept level " << i + 1;

@@ -34,6 +34,7 @@ pid_t Spawn(const std::filesystem::path& game, const std::vector<std::string>& e
                                      "--seconds",
                                      kRunSeconds};
     args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), job.args.begin(), job.args.end());
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

@@ -12,6 +12,8 @@ struct RunJob {
     unsigned seed = 0;
     std::filesystem::path report;  // the game's --report file
     std::filesystem::path dataDir;
+    std::string model;              // the player model, for the report
+    std::vector<std::string> args;  // options of this run only
 };
 
 class BalanceRunner {

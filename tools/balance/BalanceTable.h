@@ -1,6 +1,8 @@
 #pragma once
-// Per-level figures of many bot runs: win rate, stars, shots left and score, written as CSV and
-// as a Markdown summary. A level the bot never wins is flagged for the level designer.
+// Per-level figures of many bot runs: win rate, stars, shots left and score, for each player model
+// that played (the expert planner and the casual player), written as CSV with one column group per
+// model and as a Markdown summary that sets the models side by side. A level a model never wins is
+// flagged for the level designer.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -39,14 +41,18 @@ public:
     // Reads the rows of one report file (header line first); false when it cannot be read.
     static bool ReadReport(const std::filesystem::path& file, std::vector<RunRow>& out);
 
-    void Add(const RunRow& row) { rows_[row.level].push_back(row); }
-    std::vector<LevelStats> Stats() const;
+    // `model` names the player model of the run ("expert", "casual").
+    void Add(const std::string& model, const RunRow& row) { rows_[model][row.level].push_back(row); }
+    // The models with runs, in the order the report shows them (expert first).
+    std::vector<std::string> Models() const;
+    std::vector<LevelStats> Stats(const std::string& model) const;
 
+    // level, shots, then for each model its columns prefixed "<model>_".
     bool WriteCsv(const std::filesystem::path& file) const;
     bool WriteMarkdown(const std::filesystem::path& file, const std::string& chartName) const;
 
 private:
-    std::map<int32_t, std::vector<RunRow>> rows_;
+    std::map<std::string, std::map<int32_t, std::vector<RunRow>>> rows_;
 };
 
 }  // namespace balance

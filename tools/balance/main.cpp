@@ -22,13 +22,15 @@ namespace {
 void Usage() {
     std::puts(
         "usage: balance --game EXE [--config DataConfig.json] [--from N] [--to N] [--runs K] [--jobs J]\n"
-        "               [--out DIR] [--bot-extra yes|no]\n"
+        "               [--out DIR] [--bot-extra yes|no] [--bot-skill casual|expert|both]\n"
         "Plays levels FROM..TO (default: the whole table of the configuration) K times each (default 5,\n"
         "as a player who has just reached the level: progress and win gold seeded in the save),\n"
         "seeds 1..K) with `EXE --headless --autoplay`, J processes at a time (default: all cores), and "
         "writes\n"
-        "DIR/balance.csv (every level), DIR/balance.md (summary) and DIR/balance.png (win rate bars, blue;\n"
-        "average stars line, orange; a level never won is a red stub). Default DIR: balance-report.");
+        "DIR/balance.csv (every level), DIR/balance.md (summary) and DIR/balance.png (win rate bars and\n"
+        "average stars lines: expert blue and orange, casual green and purple; a level never won is a red\n"
+        "stub). --bot-skill chooses the player models (default both, side by side); the summary's\n"
+        "figures are per model. Default DIR: balance-report.");
 }
 
 int LevelCount(const fs::path& config) {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     fs::path game, config = "assets/config/DataConfig.json", out = "balance-report";
     int from = 1, to = 0, runs = 5, jobs = static_cast<int>(std::thread::hardware_concurrency());
     std::string extra = "no";
+    std::string skill = "both";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
             out = value();
         else if (a == "--bot-extra")
             extra = value();
+        else if (a == "--bot-skill")
+            skill = value();
         else if (a == "--help") {
             Usage();
             return 0;
@@ -87,6 +92,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "balance: unknown option %s (see --help)\n", a.c_str());
             return 2;
         }
+    }
+    if (extra != "yes" && extra != "no") {
+        std::fprintf(stderr, "balance: --bot-extra takes yes or no, not %s\n", extra.c_str());
+        return 2;
+    }
+    std::vector<std::string> models;
+    if (skill == "both")
+        models = {"expert", "casual"};
+    else if (skill == "expert" || skill == "casual")
+        models = {skill};
+    else {
+        std::fprintf(stderr, "balance: --bot-skill takes casual, expert or both, not %s\n", skill.c_str());
+        return 2;
     }
     if (game.empty() || !fs::exists(game)) {
         std::fprintf(stderr, "balance: --game must name the game executable\n");
@@ -103,16 +121,23 @@ int main(int argc, char** argv) {
     const fs::path work = out / "runs";
     fs::create_directories(work, ec);
     std::vector<balance::RunJob> list;
-    for (int level = from; level <= to; ++level)
-        for (int s = 1; s <= runs; ++s) {
-            const std::string tag = std::to_string(level) + "-" + std::to_string(s);
-            list.push_back({level, static_cast<unsigned>(s), work / (tag + ".csv"), work / tag});
-            if (!balance::SaveSeeder::SeedPlayer(list.back().dataDir, level)) {
-                std::fprintf(stderr, "balance: cannot write a save under %s\n", list.back().dataDir.c_str());
-                return 1;
+    for (const std::string& model : models)
+        for (int level = from; level <= to; ++level)
+            for (int s = 1; s <= runs; ++s) {
+                const std::string tag = model + "-" + std::to_string(level) + "-" + std::to_string(s);
+                list.push_back({level,
+                                static_cast<unsigned>(s),
+                                work / (tag + ".csv"),
+                                work / tag,
+                                model,
+                                {"--bot-extra", extra, "--bot-skill", model}});
+                if (!balance::SaveSeeder::SeedPlayer(list.back().dataDir, level)) {
+                    std::fprintf(stderr, "balance: cannot write a save under %s\n",
+                                 list.back().dataDir.c_str());
+                    return 1;
+                }
             }
-        }
-    balance::BalanceRunner runner(fs::absolute(game), {"--bot-extra", extra}, jobs);
+    balance::BalanceRunner runner(fs::absolute(game), {}, jobs);
     const bool ok = runner.Run(list, [](size_t done, size_t total) {
         if (done % 20 == 0 || done == total) std::fprintf(stderr, "balance: %zu/%zu runs\n", done, total);
     });
@@ -128,25 +153,44 @@ int main(int argc, char** argv) {
             ++missing;
             rows.push_back({job.level, false, 0, 0, 0, 0});
         }
-        table.Add(rows.front());
+        table.Add(job.model, rows.front());
         fs::remove_all(job.dataDir, ec);
     }
+    std::vector<balance::BalanceChart::ModelStats> chart;
+    for (const std::string& model : table.Models())
+        chart.emplace_back(model, table.Stats(model));
     if (!table.WriteCsv(out / "balance.csv") || !table.WriteMarkdown(out / "balance.md", "balance.png") ||
-        !balance::BalanceChart::Write(table.Stats(), out / "balance.png")) {
+        !balance::BalanceChart::Write(chart, out / "balance.png")) {
         std::fprintf(stderr, "balance: cannot write the report under %s\n", out.c_str());
         return 1;
     }
     fs::remove_all(work, ec);
     int never = 0;
-    for (const balance::LevelStats& s : table.Stats()) {
-        if (s.unwinnable()) {
-            ++never;
-            std::printf("level %d: never won in %d runs\n", s.level, s.runs);
+    for (const auto& [model, stats] : chart) {
+        int runsAll = 0, winsAll = 0;
+        double starsLater = 0;
+        int laterRuns = 0;
+        for (const balance::LevelStats& s : stats) {
+            runsAll += s.runs;
+            winsAll += s.wins;
+            if (s.level >= 5) {
+                starsLater += s.averageStars * s.runs;
+                laterRuns += s.runs;
+            }
+            if (s.unwinnable()) {
+                ++never;
+                std::printf("%s: level %d never won in %d runs\n", model.c_str(), s.level, s.runs);
+            }
+            if (s.givenUp > 0)
+                std::printf("%s: level %d given up by the bot in %d of %d runs\n", model.c_str(), s.level,
+                            s.givenUp, s.runs);
         }
-        if (s.givenUp > 0)
-            std::printf("level %d: given up by the bot in %d of %d runs\n", s.level, s.givenUp, s.runs);
+        std::printf("%s: win rate %.3f, average stars from level 5 on %.2f\n", model.c_str(),
+                    runsAll > 0 ? static_cast<double>(winsAll) / runsAll : 0.0,
+                    laterRuns > 0 ? starsLater / laterRuns : 0.0);
     }
     if (missing > 0) std::fprintf(stderr, "balance: %d runs ended without a result\n", missing);
-    std::printf("balance: %d levels, %d never won; report in %s\n", to - from + 1, never, out.c_str());
+    std::printf("balance: %d levels, %d never won by a model; report in %s\n", to - from + 1, never,
+                out.c_str());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "src/config/DataConfigFormat.h"
+#include "tools/levelcheck/BoardReading.h"
 #include "tools/levelcheck/KindCodes.h"
 #include "tools/levelcheck/KindIntroduction.h"
 #include "tools/levelcheck/LevelGrid.h"
@@ -16,6 +17,17 @@ namespace {
 constexpr int32_t kGuideRow = 8;
 constexpr int32_t kGuideLeftColumn = 0;
 constexpr int32_t kGuideRightColumn = 10;
+
+// The early road: levels before this one must show the game's variety.
+constexpr int32_t kEarlyRoad = 20;
+constexpr int32_t kFirstColours = 3;  // levels 1 to kFirstLevels show at most this many colours
+constexpr int32_t kFirstLevels = 3;
+constexpr int32_t kGentleColours = 4;  // before kGentleEnd
+constexpr int32_t kGentleEnd = 10;
+constexpr int32_t kFullColours = 5;  // shown by kFullLevels of the levels from kGentleEnd on
+constexpr int32_t kFullLevels = 4;
+constexpr int32_t kBigDrop = 10;  // bubbles a small pop drops on a shape built for drops
+constexpr int32_t kDropLevels = 3;
 
 std::string Where(int32_t r, int32_t c) {
     return "row " + std::to_string(r) + " column " + std::to_string(c);
@@ -129,6 +141,37 @@ void CheckNumbers(const Games::BubbleLevelCFG& cfg, Faults& faults) {
         if (!IsColour(colour)) faults.Add("launcher colour " + std::to_string(colour) + " is not a colour");
 }
 
+// Variety before kEarlyRoad: colours rise from three to five, some shapes reward a drop, and at
+// least one level asks for a shot off the wall.
+void CheckEarlyRoad(const std::vector<LevelGrid>& grids, std::vector<LevelFault>& out) {
+    int32_t fullLevels = 0, dropLevels = 0;
+    bool bank = false;
+    for (int32_t i = 0; i < kEarlyRoad - 1; ++i) {
+        const int32_t level = i + 1;
+        const int32_t colours = BoardReading::Colours(grids[i]);
+        if (level >= kGentleEnd && colours >= kFullColours) ++fullLevels;
+        if (level <= kFirstLevels && colours > kFirstColours)
+            out.push_back({level, "shows " + std::to_string(colours) + " colours; the first levels show " +
+                                      std::to_string(kFirstColours) + " at most"});
+        if (level < kGentleEnd && colours > kGentleColours)
+            out.push_back({level, "shows " + std::to_string(colours) + " colours; levels before " +
+                                      std::to_string(kGentleEnd) + " show " + std::to_string(kGentleColours) +
+                                      " at most"});
+        if (BoardReading::LargestDrop(grids[i]) >= kBigDrop) ++dropLevels;
+        bank = bank || BoardReading::NeedsBankShot(grids[i]);
+    }
+    const std::string early = "levels 1 to " + std::to_string(kEarlyRoad - 1);
+    if (fullLevels < kFullLevels)
+        out.push_back({0, "levels " + std::to_string(kGentleEnd) + " to " + std::to_string(kEarlyRoad - 1) +
+                              ": " + std::to_string(fullLevels) + " show " + std::to_string(kFullColours) +
+                              " colours, " + std::to_string(kFullLevels) + " should"});
+    if (dropLevels < kDropLevels)
+        out.push_back({0, early + ": only " + std::to_string(dropLevels) + " levels let a small pop drop " +
+                              std::to_string(kBigDrop) + " bubbles, " + std::to_string(kDropLevels) +
+                              " are needed"});
+    if (!bank) out.push_back({0, early + ": no level asks for a bank shot"});
+}
+
 }  // namespace
 
 std::string LevelFault::ToString() const {
@@ -188,6 +231,8 @@ std::vector<LevelFault> LevelCheck::CheckTable(const std::vector<Games::BubbleLe
                 out.push_back({1, "the guide needs a bubble at " + Where(kGuideRow, column)});
         }
     }
+
+    if (count >= kEarlyRoad - 1) CheckEarlyRoad(grids, out);
 
     for (const KindIntroduction& intro : kKindIntroductions) {
         if (intro.level <= count && CountFeature(grids[intro.level - 1], intro.feature) == 0)

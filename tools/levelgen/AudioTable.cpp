@@ -31,6 +31,13 @@ std::map<int32_t, std::string> AudioTable::Clips() {
         {34, "sfx_level_start"},
         {35, "sfx_bomb"},
         {36, "ui_tool_select"},
+        // A run of matches: each pop of the run adds the next step, rising in pitch.
+        {37, "sfx_pop_combo_1"},
+        {38, "sfx_pop_combo_2"},
+        {39, "sfx_pop_combo_3"},
+        {40, "sfx_pop_combo_4"},
+        {41, "sfx_pop_combo_5"},
+        {42, "sfx_pop_combo_6"},
     };
 }
 

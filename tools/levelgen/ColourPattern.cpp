@@ -106,7 +106,104 @@ void MergeSingles(LevelGrid& grid) {
     }
 }
 
+constexpr int32_t kNeckWidth = 3;  // cells across a row at most
+constexpr int32_t kNeckDrop = 5;   // bubbles that must hang from a neck
+constexpr int32_t kCeilingRows = 2;
+
+int32_t Dropped(const LevelGrid& grid, const std::vector<CellPos>& removed) {
+    LevelGrid after = grid;
+    for (const CellPos& p : removed)
+        after.Set(p.first, p.second, LevelCell{});
+    const auto hanging = after.HangingFromTop();
+    int32_t n = 0;
+    for (int32_t r = 0; r < after.Rows(); ++r)
+        for (int32_t c = 0; c < LevelGrid::Width(r); ++c)
+            if (!after.At(r, c).Empty() && !hanging[r][c]) ++n;
+    return n;
+}
+
+void PaintNecks(LevelGrid& grid, const std::vector<int32_t>& palette, LevelRandom& rng) {
+    for (const std::vector<CellPos>& neck : ColourPattern::Necks(grid)) {
+        // Mirrored pieces are painted once, from the left half.
+        if (LevelGrid::HalfX(neck.front().first, neck.front().second) > 10) continue;
+        std::set<CellPos> inside(neck.begin(), neck.end());
+        std::set<int32_t> touching;
+        for (const CellPos& p : neck)
+            for (const CellPos& n : grid.Neighbours(p.first, p.second))
+                if (!inside.count(n) && IsColour(grid.At(n.first, n.second).kind))
+                    touching.insert(grid.At(n.first, n.second).kind);
+        std::vector<int32_t> free;
+        for (int32_t colour : palette)
+            if (!touching.count(colour)) free.push_back(colour);
+        const int32_t colour = rng.Pick(free.empty() ? palette : free);
+        for (const CellPos& p : neck) {
+            LevelCell cell = grid.At(p.first, p.second);
+            if (!IsColour(cell.kind)) continue;
+            cell.kind = colour;
+            grid.SetMirrored(p.first, p.second, cell);
+        }
+    }
+}
+
+// Merging and neck painting may paint a colour of the palette away; the level promised it, so a
+// mirrored pair of neighbours in one row takes it back.
+void KeepPalette(LevelGrid& grid, const std::vector<int32_t>& palette, LevelRandom& rng) {
+    for (int32_t colour : palette) {
+        const std::vector<int32_t> present = ColourPattern::ColoursOf(grid);
+        if (std::find(present.begin(), present.end(), colour) != present.end()) continue;
+        std::vector<CellPos> pairs;
+        for (int32_t r = 0; r < grid.Rows(); ++r)
+            for (int32_t c = 0; c + 1 < LevelGrid::Width(r); ++c)
+                if (IsColour(grid.At(r, c).kind) && IsColour(grid.At(r, c + 1).kind) &&
+                    LevelGrid::HalfX(r, c + 1) < 10)
+                    pairs.emplace_back(r, c);
+        if (pairs.empty()) return;
+        const auto [r, c] =
+            pairs[static_cast<std::size_t>(rng.Range(0, static_cast<int32_t>(pairs.size()) - 1))];
+        for (int32_t k : {c, c + 1}) {
+            LevelCell cell = grid.At(r, k);
+            cell.kind = colour;
+            grid.SetMirrored(r, k, cell);
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<std::vector<CellPos>> ColourPattern::Necks(const LevelGrid& grid) {
+    // Cells in a narrow run of their row.
+    std::set<CellPos> narrow;
+    for (int32_t r = kCeilingRows; r < grid.Rows(); ++r) {
+        for (int32_t c = 0; c < LevelGrid::Width(r);) {
+            if (grid.At(r, c).Empty()) {
+                ++c;
+                continue;
+            }
+            int32_t end = c;
+            while (end < LevelGrid::Width(r) && !grid.At(r, end).Empty())
+                ++end;
+            if (end - c <= kNeckWidth)
+                for (int32_t k = c; k < end; ++k)
+                    narrow.insert({r, k});
+            c = end;
+        }
+    }
+    std::vector<std::vector<CellPos>> out;
+    std::set<CellPos> seen;
+    for (const CellPos& start : narrow) {
+        if (!seen.insert(start).second) continue;
+        std::vector<CellPos> piece{start};
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            for (const CellPos& n : grid.Neighbours(piece[i].first, piece[i].second))
+                if (narrow.count(n) && seen.insert(n).second) piece.push_back(n);
+        // A bridge's two legs hold it together: a piece counts with its mirror image.
+        std::vector<CellPos> pair = piece;
+        for (const CellPos& p : piece)
+            pair.emplace_back(p.first, LevelGrid::MirrorColumn(p.first, p.second));
+        if (piece.size() >= 2 && Dropped(grid, pair) >= kNeckDrop) out.push_back(std::move(piece));
+    }
+    return out;
+}
 
 std::string_view PatternName(PatternKind kind) {
     constexpr std::string_view names[] = {"bands", "stripes", "rings", "clusters", "chevrons", "blocks"};
@@ -130,6 +227,10 @@ void ColourPattern::Paint(LevelGrid& grid, const std::vector<int32_t>& palette, 
                     grid.SetMirrored(r, c, LevelCell{rng.Pick(palette)});
     }
     if (style.mergeSingles) MergeSingles(grid);
+    if (style.necks) {
+        PaintNecks(grid, palette, rng);
+        KeepPalette(grid, palette, rng);
+    }
 }
 
 std::vector<int32_t> ColourPattern::ColoursOf(const LevelGrid& grid) {

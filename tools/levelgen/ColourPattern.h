@@ -27,6 +27,9 @@ struct PaintStyle {
     int32_t clusterSize = 6;   // cells per blob for Clusters
     double scatter = 0.0;      // share of cells (as mirrored pairs) recoloured at random
     bool mergeSingles = true;  // recolour lone bubbles to a neighbour's colour
+    // Paint every thin stem, leg or neck that holds bubbles below it in one colour that differs
+    // from what it joins, so one pop there drops what hangs from it.
+    bool necks = false;
 };
 
 class ColourPattern {
@@ -34,6 +37,9 @@ public:
     // Gives every occupied cell one of `palette`'s colours.
     static void Paint(LevelGrid& grid, const std::vector<int32_t>& palette, const PaintStyle& style,
                       LevelRandom& rng);
+    // The thin parts that hold bubbles below them: runs of at most three cells across a row, below
+    // the ceiling rows, joined into pieces; a piece counts when removing it drops bubbles.
+    static std::vector<std::vector<CellPos>> Necks(const LevelGrid& grid);
     // Distinct colours (kind layer) present on the grid, in colour order.
     static std::vector<int32_t> ColoursOf(const LevelGrid& grid);
     // Groups of touching bubbles of one colour (kind layer only).

@@ -7,38 +7,43 @@ namespace ZemraGame::Content {
 
 namespace {
 
-// Hand-set plans of the first twenty levels: gentle, four colours at most, one new idea at a time.
+// Hand-set plans of the first twenty levels: one new idea at a time, colours rising from three to
+// five, shapes whose thin stems, legs and necks reward a drop, blobs small enough that a level
+// takes aim rather than one lucky shot.
 struct EarlyPlan {
     int32_t rows;
     int32_t colours;
     ShapeKind shape;
     PatternKind pattern;
     int32_t clusterSize;
+    double scatter;
+    bool necks = true;  // thin parts painted a colour of their own
 };
 
 constexpr EarlyPlan kEarly[] = {
-    {9, 3, ShapeKind::Gate, PatternKind::Bands, 7},           // 1 (drawn by hand)
-    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7},        // 2 bomb (drawn)
-    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7},        // 3 swap guide (drawn)
-    {8, 4, ShapeKind::Gate, PatternKind::Clusters, 7},        // 4 bank-shot guide (drawn)
-    {9, 4, ShapeKind::Fringe, PatternKind::Bands, 7},         // 5 rocket
-    {9, 4, ShapeKind::Diamond, PatternKind::Clusters, 7},     // 6
-    {10, 4, ShapeKind::Heart, PatternKind::Rings, 7},         // 7
-    {8, 4, ShapeKind::Full, PatternKind::Bands, 7},           // 8 thunder: whole rows to clear
-    {10, 4, ShapeKind::Pillars, PatternKind::Stripes, 7},     // 9
-    {10, 4, ShapeKind::Hourglass, PatternKind::Clusters, 6},  // 10
-    {11, 4, ShapeKind::Ring, PatternKind::Rings, 6},          // 11
-    {9, 4, ShapeKind::Full, PatternKind::Clusters, 5},        // 12 rainbow: colours everywhere
-    {10, 4, ShapeKind::Waves, PatternKind::Chevrons, 6},      // 13
-    {11, 4, ShapeKind::Gate, PatternKind::Clusters, 6},       // 14
-    {11, 5, ShapeKind::Honeycomb, PatternKind::Clusters, 5},  // 15 first hard level
-    {10, 4, ShapeKind::Pyramid, PatternKind::Blocks, 6},      // 16
-    {11, 4, ShapeKind::Cross, PatternKind::Stripes, 6},       // 17
-    {10, 4, ShapeKind::Funnel, PatternKind::Clusters, 6},     // 18 double colour
-    {11, 4, ShapeKind::Chevrons, PatternKind::Bands, 6},      // 19
-    {10, 4, ShapeKind::Full, PatternKind::Clusters, 6},       // 20 metal
+    {9, 3, ShapeKind::Gate, PatternKind::Bands, 7, 0.0},              // 1 (drawn by hand)
+    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7, 0.0},           // 2 bomb (drawn)
+    {8, 3, ShapeKind::Full, PatternKind::Clusters, 7, 0.0},           // 3 swap guide (drawn)
+    {8, 4, ShapeKind::Gate, PatternKind::Clusters, 7, 0.0},           // 4 bank-shot guide (drawn)
+    {9, 3, ShapeKind::Fringe, PatternKind::Clusters, 5, 0.05},        // 5 rocket
+    {9, 3, ShapeKind::Chandelier, PatternKind::Clusters, 4, 0.0},     // 6 hanging clusters
+    {10, 4, ShapeKind::Heart, PatternKind::Clusters, 4, 0.05},        // 7
+    {8, 4, ShapeKind::Full, PatternKind::Clusters, 4, 0.06},          // 8 thunder: whole rows to clear
+    {10, 4, ShapeKind::Bridge, PatternKind::Stripes, 5, 0.04},        // 9 a bridge on two legs
+    {10, 4, ShapeKind::Hourglass, PatternKind::Clusters, 4, 0.06},    // 10 a narrow neck
+    {10, 4, ShapeKind::Chandelier, PatternKind::Blocks, 4, 0.05},     // 11
+    {9, 4, ShapeKind::Full, PatternKind::Clusters, 4, 0.08},          // 12 rainbow: colours everywhere
+    {10, 4, ShapeKind::Waves, PatternKind::Chevrons, 6, 0.0, false},  // 13 waves hanging from three reds
+    {11, 4, ShapeKind::Gate, PatternKind::Clusters, 4, 0.06},         // 14
+    {11, 5, ShapeKind::Honeycomb, PatternKind::Clusters, 4, 0.08},    // 15 first hard level
+    {10, 5, ShapeKind::Pyramid, PatternKind::Chevrons, 4, 0.05},      // 16
+    {11, 5, ShapeKind::Chandelier, PatternKind::Clusters, 4, 0.06},   // 17
+    {10, 4, ShapeKind::Funnel, PatternKind::Clusters, 5, 0.0},        // 18 double colour
+    {11, 5, ShapeKind::Hourglass, PatternKind::Clusters, 4, 0.06},    // 19
+    {10, 5, ShapeKind::Full, PatternKind::Clusters, 4, 0.05},         // 20 metal
 };
 constexpr int32_t kEarlyCount = static_cast<int32_t>(std::size(kEarly));
+constexpr int32_t kDrawnLevels = 4;
 // Levels whose launcher starts with chosen colours.
 constexpr int32_t kLauncherLevels = 12;
 
@@ -121,6 +126,8 @@ LevelPlan LevelPlanner::For(int32_t level, int32_t levelCount, const LevelPlan* 
         plan.shape = early.shape;
         plan.style.pattern = early.pattern;
         plan.style.clusterSize = early.clusterSize;
+        plan.style.scatter = early.scatter;
+        plan.style.necks = level > kDrawnLevels && early.necks;
         plan.slack = level <= 5 ? 2.1 : 1.7 - 0.015 * level;
         if (plan.hard) plan.slack -= 0.12;
     } else {
@@ -128,8 +135,7 @@ LevelPlan LevelPlanner::For(int32_t level, int32_t levelCount, const LevelPlan* 
             8 + static_cast<int32_t>(std::lround(d * 9)) + rng.Range(-1, 1) + (plan.hard ? 1 : 0), 7, 18);
         colours = d < 0.3 ? 4 : d < 0.65 ? (rng.Chance((d - 0.3) / 0.35) ? 5 : 4) : 5;
         if (plan.hard && level >= 100 && rng.Chance(0.5)) colours = 6;
-        plan.shape = PickOther(previous ? previous->shape : ShapeKind::Count,
-                               static_cast<int32_t>(ShapeKind::Count), rng);
+        plan.shape = PickOther(previous ? previous->shape : ShapeKind::Count, kRandomShapes, rng);
         plan.style.pattern = PickOther(previous ? previous->style.pattern : PatternKind::Count,
                                        static_cast<int32_t>(PatternKind::Count), rng);
         plan.style.clusterSize = std::clamp(static_cast<int32_t>(std::lround(7 - 4 * d)), 3, 7);

@@ -80,6 +80,26 @@ bool Inside(ShapeKind kind, int32_t r, double dx, const ShapeParams& p) {
             return dx <= 6.0 + 4.0 * std::sin(r * 0.85 + p.phase);
         case ShapeKind::Cross:
             return r < 2 || dx <= 2.5 + p.a % 2 || std::abs(r - p.mid) <= 1.0;
+        case ShapeKind::Chandelier: {
+            if (r < 2) return true;
+            // A long centre stem and two shorter side stems, each ending in a blob.
+            const int32_t stem = 2 + p.b % 2;
+            const double side = 8.0;
+            auto hangs = [&](double x, int32_t length, double radius) {
+                const double blobRow = 2 + length + 1.5;
+                const double d = std::hypot(dx - x, (r - blobRow) * kRowHeight);
+                return (r < 2 + length && std::abs(dx - x) <= 1.0) || (r >= 2 + length && d <= radius);
+            };
+            return hangs(0.0, stem + 1, 3.0 + 0.2 * (p.a % 2)) || hangs(side, stem - 1, 2.2);
+        }
+        case ShapeKind::Bridge: {
+            if (r < 2) return true;
+            const int32_t span = 4 + p.b % 2;  // first row of the span
+            const double leg = 7.0 + p.a % 2;
+            if (r < span) return std::abs(dx - leg) <= 1.0;
+            if (r < span + 2) return dx <= leg + 1.0;
+            return dx <= 4.5 - (r - span - 2) * 0.9;
+        }
         case ShapeKind::Count:
             break;
     }
@@ -100,9 +120,9 @@ CellPos UpperStep(int32_t r, int32_t c) {
 }  // namespace
 
 std::string_view ShapeName(ShapeKind kind) {
-    constexpr std::string_view names[] = {"full",    "funnel", "pyramid", "diamond",  "hourglass",
-                                          "pillars", "ring",   "heart",   "chevrons", "honeycomb",
-                                          "gate",    "fringe", "waves",   "cross"};
+    constexpr std::string_view names[] = {
+        "full",     "funnel",    "pyramid", "diamond", "hourglass", "pillars", "ring",       "heart",
+        "chevrons", "honeycomb", "gate",    "fringe",  "waves",     "cross",   "chandelier", "bridge"};
     const auto i = static_cast<std::size_t>(kind);
     return i < std::size(names) ? names[i] : "?";
 }

@@ -24,8 +24,14 @@ enum class ShapeKind : int32_t {
     Fringe,     // ceiling band with strands of varying length
     Waves,
     Cross,
+    // Shapes that reward drops, drawn by hand-set plans only (the random road keeps the ones above).
+    Chandelier,  // clusters hanging from the ceiling on stems one or two cells thin
+    Bridge,      // a span on two thin legs with a pendant below: cut both legs and it all falls
     Count,
 };
+
+// The outlines the seeded road draws from at random.
+inline constexpr int32_t kRandomShapes = static_cast<int32_t>(ShapeKind::Cross) + 1;
 
 std::string_view ShapeName(ShapeKind kind);
 

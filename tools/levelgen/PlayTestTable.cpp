@@ -28,7 +28,8 @@ bool ParseCell(std::string_view text, T& out) {
 
 }  // namespace
 
-std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::string& error) {
+std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::string& error,
+                                                  std::string_view model) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
@@ -43,17 +44,29 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
         return std::nullopt;
     }
     const std::vector<std::string_view> header = SplitCells(lines.front());
-    auto column = [&header](std::string_view name) {
+    auto exact = [&header](std::string_view name) {
         for (std::size_t i = 0; i < header.size(); ++i)
             if (header[i] == name) return static_cast<int>(i);
         return -1;
+    };
+    const std::string prefix = std::string(model) + "_";
+    const bool prefixed = exact(prefix + "runs") >= 0;
+    auto column = [&](std::string_view name) {
+        if (name == "level" || name == "shots") return exact(name);
+        return exact(prefixed ? prefix + std::string(name) : std::string(name));
     };
     const int level = column("level"), runs = column("runs"), wins = column("wins");
     const int stars = column("average_stars"), left = column("average_shots_left");
     const int score = column("average_score"), shots = column("shots"),
               wonScore = column("average_won_score");
+    // The expert's wins bound the tuning of another model's table: every level stays winnable.
+    const int expertRuns = model != "expert" ? exact("expert_runs") : -1;
+    const int expertWins = model != "expert" ? exact("expert_wins") : -1;
     if (level < 0 || runs < 0 || wins < 0 || stars < 0 || left < 0 || score < 0) {
-        error = "play-test table lacks level, runs, wins, average_stars, average_shots_left or average_score";
+        error =
+            "play-test table lacks level, runs, wins, average_stars, average_shots_left or average_score"
+            " (of the " +
+            std::string(model) + " model or unprefixed)";
         return std::nullopt;
     }
     PlayTestTable table;
@@ -67,8 +80,11 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
                         ParseCell(cell(left), row.averageShotsLeft) &&
                         ParseCell(cell(score), row.averageScore) &&
                         (shots < 0 || ParseCell(cell(shots), row.shots)) &&
-                        (wonScore < 0 || ParseCell(cell(wonScore), row.wonScore));
-        if (!ok || id < 1 || row.runs < 0 || row.wins < 0 || row.wins > row.runs || row.shots < 0) {
+                        (wonScore < 0 || ParseCell(cell(wonScore), row.wonScore)) &&
+                        (expertRuns < 0 || ParseCell(cell(expertRuns), row.expertRuns)) &&
+                        (expertWins < 0 || ParseCell(cell(expertWins), row.expertWins));
+        if (!ok || id < 1 || row.runs < 0 || row.wins < 0 || row.wins > row.runs || row.shots < 0 ||
+            row.expertWins < 0 || row.expertWins > row.expertRuns) {
             error = "play-test table line " + std::to_string(n + 1) + " cannot be read";
             return std::nullopt;
         }
@@ -77,7 +93,8 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
     return table;
 }
 
-std::optional<PlayTestTable> PlayTestTable::ReadFile(const std::string& path, std::string& error) {
+std::optional<PlayTestTable> PlayTestTable::ReadFile(const std::string& path, std::string& error,
+                                                     std::string_view model) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;
@@ -85,7 +102,7 @@ std::optional<PlayTestTable> PlayTestTable::ReadFile(const std::string& path, st
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), error);
+    return Parse(text.str(), error, model);
 }
 
 const PlayTestRow* PlayTestTable::Find(int32_t level) const {

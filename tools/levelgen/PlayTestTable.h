@@ -17,6 +17,9 @@ struct PlayTestRow {
     double averageScore = 0.0;      // over all runs
     int32_t shots = 0;              // the allowance played; 0 when the table does not say
     double wonScore = 0.0;          // average score of won runs; 0 when the table does not say
+    // The expert's runs of a report that holds both models; 0 when it does not.
+    int32_t expertRuns = 0;
+    int32_t expertWins = 0;
 
     double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
 };
@@ -24,9 +27,13 @@ struct PlayTestRow {
 class PlayTestTable {
 public:
     // Reads the CSV text; columns are found by their header names, so older tables without the
-    // allowance still read. None when the header lacks a needed column or a row is malformed.
-    static std::optional<PlayTestTable> Parse(std::string_view text, std::string& error);
-    static std::optional<PlayTestTable> ReadFile(const std::string& path, std::string& error);
+    // allowance still read. A report of several player models prefixes each model's columns with
+    // its name ("casual_wins"): `model`'s are read, and unprefixed ones when the table has none.
+    // None when the header lacks a needed column or a row is malformed.
+    static std::optional<PlayTestTable> Parse(std::string_view text, std::string& error,
+                                              std::string_view model = "casual");
+    static std::optional<PlayTestTable> ReadFile(const std::string& path, std::string& error,
+                                                 std::string_view model = "casual");
 
     const PlayTestRow* Find(int32_t level) const;
     std::size_t Size() const { return rows_.size(); }

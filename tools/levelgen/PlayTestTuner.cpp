@@ -18,7 +18,7 @@ constexpr double kNeedSpread = 0.2;
 constexpr double kUnwonRaise = 1.35;
 // A level far easier than its place comes down gently: noise in a few runs should not swing it.
 constexpr double kLowerGain = 0.7;
-constexpr double kMaxLower = 0.75;  // at most a quarter fewer shots per pass
+constexpr double kMaxLower = 0.6;  // at most two fifths fewer shots per pass
 // Only a level whose allowance is this far over the wanted one is lowered at all.
 constexpr double kLowerBelow = 0.9;
 constexpr double kMaxRaise = 2.0;
@@ -33,13 +33,14 @@ constexpr double kStuckLeft = 0.25;
 // A level that falls short makes the levels this far on either side a little easier.
 constexpr int32_t kReliefReach = 5;
 constexpr double kMaxTarget = 0.99;
-// The bot plans every shot and aims within a degree or two, better than most players: where it
-// wins easily, the designed allowance (made for an average player) comes down only this far, and
-// not at all on the first levels or on a level that shows a new kind.
-constexpr double kMinShareOfDesigned = 0.8;
-constexpr int32_t kGentleStart = 20;
+// The play-test is the casual player's, a model of a person: the allowance may come well below the
+// designed estimate, but not below this share of it, and a level that shows a new kind keeps most
+// of it, since the new kind is its challenge.
+constexpr double kMinShareOfDesigned = 0.35;
+constexpr double kMinShareOnIntroduction = 0.8;
 constexpr double kMaxShareOfDesigned = 2.0;
 constexpr int32_t kMinShots = 10;
+constexpr double kExpertLostRaise = 1.15;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -68,8 +69,8 @@ double Road(int32_t level, int32_t levelCount) {
 }  // namespace
 
 double PlayTestTuner::TargetWinRate(int32_t level, int32_t levelCount) {
-    double t = 0.99 - 0.19 * Road(level, levelCount);
-    if (LevelPlanner::IsHard(level)) t -= 0.08;
+    double t = 0.96 - 0.26 * Road(level, levelCount);
+    if (LevelPlanner::IsHard(level)) t -= 0.1;
     return t;
 }
 
@@ -114,8 +115,10 @@ std::array<int32_t, 3> PlayTestTuner::TunedTargets(double expectedWonScore, int3
                                                    int32_t levelCount) {
     const double r = Road(level, levelCount);
     const double e = std::max(expectedWonScore, 300.0);
-    std::array<int32_t, 3> t{RoundTo50(e * (0.25 + 0.1 * r)), RoundTo50(e * (0.5 + 0.2 * r)),
-                             RoundTo50(e * (0.8 + 0.22 * r))};
+    // A won run earns two stars a little below the mean won score and three a tenth above it, so
+    // the third star takes a better run than most.
+    std::array<int32_t, 3> t{RoundTo50(e * (0.45 + 0.1 * r)), RoundTo50(e * (0.85 + 0.1 * r)),
+                             RoundTo50(e * (1.1 + 0.1 * r))};
     t[1] = std::max(t[1], t[0] + 50);
     t[2] = std::max(t[2], t[1] + 50);
     return t;
@@ -151,8 +154,8 @@ int32_t PlayTestTuner::HighestShots(int32_t designed) {
 }
 
 int32_t PlayTestTuner::LowestShots(int32_t level, int32_t designed) {
-    if (level <= kGentleStart || IntroductionAt(level) != nullptr) return designed;
-    return static_cast<int32_t>(std::ceil(designed * kMinShareOfDesigned));
+    const double share = IntroductionAt(level) != nullptr ? kMinShareOnIntroduction : kMinShareOfDesigned;
+    return std::max(std::min(kMinShots, designed), static_cast<int32_t>(std::ceil(designed * share)));
 }
 
 void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t levelCount,
@@ -163,12 +166,14 @@ void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t l
     const int32_t designed = cfg.setlevelShootCount;
     const std::vector<int32_t> designedTargets = cfg.targetScore;
     int32_t shots = TunedShots(row, played, targetWinRate);
+    // The expert must win every level: a level it lost gets more, whatever the casual player did.
+    if (row.expertWins < row.expertRuns)
+        shots = std::max(shots, static_cast<int32_t>(std::ceil(played * kExpertLostRaise)));
     // A board the bot only wins by luck asks for ever more shots, pass after pass (each pass's
     // need is measured with the last pass's extra shots): the designed allowance bounds it.
     shots = std::min(shots, HighestShots(designed));
     // Never below what the board player needs, nor below the floor of the designed allowance.
     shots = std::max({shots, level.averageShots, LowestShots(cfg.levelID, designed)});
-    if (level.design == "drawn") shots = std::max(shots, cfg.setlevelShootCount);
     cfg.setlevelShootCount = shots;
 
     // The stars follow the won runs' score, less the bonus for the shots they had left and plus

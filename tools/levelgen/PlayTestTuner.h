@@ -1,6 +1,6 @@
 #pragma once
 // Corrects a designed level's shot allowance and star targets from the bot's play-test of it, so
-// that the win rate follows the road: nearly every run won early, about four in five at the end,
+// that the casual player's win rate follows the road: about 95 in 100 runs won early, 70 at the end,
 // hard levels a little lower. Only the allowance and the targets move; the board stays as it is,
 // so generate, play-test and generate again converges.
 #include <array>

@@ -1,6 +1,7 @@
-// levelgen --seed N --out FILE [--levels N] [--playtest FILE]: writes the configuration asset with a
-// level table designed from the seed; a play-test table (tools/balance's balance.csv of a table made
-// with the same seed) moves the shots and stars towards the road's win rates. The table is checked before it
+// levelgen --seed N --out FILE [--levels N] [--playtest FILE [--playtest-model casual|expert]]: writes the
+// configuration asset with a level table designed from the seed; a play-test table (tools/balance's
+// balance.csv of a table made with the same seed) moves the shots and stars towards the road's win
+// rates for the model's runs (default the casual player's). The table is checked before it
 // is written; a table with faults is not written (the faults are printed and the exit status is 1). Bad usage
 // exits with 2.
 #include <charconv>
@@ -26,7 +27,9 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "levelgen: %s\nusage: levelgen --seed N --out FILE [--levels N] [--playtest FILE]\n",
+    std::fprintf(stderr,
+                 "levelgen: %s\nusage: levelgen --seed N --out FILE [--levels N] [--playtest FILE] "
+                 "[--playtest-model casual|expert]\n",
                  message);
     return 2;
 }
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     std::string outPath;
     int32_t levels = kDefaultLevels;
     std::string playTestPath;
+    std::string playTestModel = "casual";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) return Usage(("missing value after " + std::string(arg)).c_str());
@@ -51,6 +55,10 @@ int main(int argc, char** argv) {
             outPath = value;
         } else if (arg == "--playtest") {
             playTestPath = value;
+        } else if (arg == "--playtest-model") {
+            if (value != "casual" && value != "expert")
+                return Usage("--playtest-model takes casual or expert");
+            playTestModel = value;
         } else if (arg == "--levels") {
             if (!ParseNumber(value, levels) || levels < kMinLevels || levels > 10000)
                 return Usage("--levels takes a number from 200 to 10000");
@@ -63,7 +71,7 @@ int main(int argc, char** argv) {
     std::optional<PlayTestTable> playTest;
     if (!playTestPath.empty()) {
         std::string error;
-        playTest = PlayTestTable::ReadFile(playTestPath, error);
+        playTest = PlayTestTable::ReadFile(playTestPath, error, playTestModel);
         if (!playTest) {
             std::fprintf(stderr, "levelgen: %s\n", error.c_str());
             return 1;

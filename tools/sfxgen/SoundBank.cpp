@@ -49,6 +49,18 @@ const std::vector<BankEntry>& SoundBank::Entries() {
         {35, "sfx_bomb", "a bomb shot resolves", "deep boom with a burst of debris", S::BombExplode},
         {36, "ui_tool_select", "a booster tool is selected", "confident two-note ba-ding up a fifth",
          S::ToolSelect},
+        {37, "sfx_pop_combo_1", "the first pop of a run of matches, over the pop",
+         "blop with a bell, C6 (each step of the run a scale step higher)", [] { return S::ComboPop(1); }},
+        {38, "sfx_pop_combo_2", "the second pop in a row", "the combo blop on D6",
+         [] { return S::ComboPop(2); }},
+        {39, "sfx_pop_combo_3", "the third pop in a row", "the combo blop on E6",
+         [] { return S::ComboPop(3); }},
+        {40, "sfx_pop_combo_4", "the fourth pop in a row", "the combo blop on G6",
+         [] { return S::ComboPop(4); }},
+        {41, "sfx_pop_combo_5", "the fifth pop in a row", "the combo blop on A6",
+         [] { return S::ComboPop(5); }},
+        {42, "sfx_pop_combo_6", "the sixth pop in a row and on", "the combo blop on C7, brightest bell",
+         [] { return S::ComboPop(6); }},
     };
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "tools/sfxgen/SoundEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sfxgen {
@@ -137,6 +138,19 @@ Signal SoundEffects::BubblePop() {
     s.Tone(T(0.0, 0.07, 1300.0, 2600.0, 0.2f, Wave::Sine, E(0.001, 0.015, 0.02)));
     s.Click(0.0, 0.35f, 5000.0, 61);
     return Finish(s);
+}
+
+Signal SoundEffects::ComboPop(int step) {
+    // Up a major scale from C6, so a run of matches climbs like a tune.
+    constexpr double scale[] = {84, 86, 88, 91, 93, 96};
+    const int i = std::clamp(step, 1, kComboSteps) - 1;
+    const double root = Note(scale[i]);
+    Signal s(R, 0.24);
+    s.Tone(T(0.0, 0.1, root * 0.5, root, 0.6f, Wave::Sine, E(0.001, 0.03, 0.03)));
+    s.Tone(T(0.01, 0.2, root * 2.0, 0.0, 0.25f + 0.04f * static_cast<float>(i), Wave::Bell,
+             E(0.001, 0.05, 0.08)));
+    s.Click(0.0, 0.25f, 6000.0, 90 + static_cast<uint32_t>(i));
+    return Finish(s, 0.7f);
 }
 
 Signal SoundEffects::BubblesFall() {

@@ -17,6 +17,10 @@ public:
     static Signal RocketLaunch();
     static Signal WallBounce();
     static Signal BubblePop();
+    // The pop of the `step`-th match in a row (1 up): the same "blop", a scale step higher each time,
+    // with a bell on top that rings brighter as the combo grows.
+    static Signal ComboPop(int step);
+    static constexpr int kComboSteps = 6;
     static Signal BubblesFall();
     static Signal SwapBubble();
     static Signal BombExplode();
