@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,8 +44,20 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+void WaitAtExit() {
+    HttpClient::WaitForWorkers();
+}
+
+// curl_global_init is not thread-safe, so the first request starts it on the calling thread. The
+// exit hook is registered after it (and after the worker count exists), so it runs before
+// OpenSSL's own clean-up: no worker is still inside curl while the library is torn down.
 void GlobalInit() {
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    static const bool done = [] {
+        const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        TheWorkers();
+        std::atexit(WaitAtExit);
+        return ok;
+    }();
     (void)done;
 }
 
@@ -88,6 +101,7 @@ HttpResponse HttpClient::Get(const HttpRequest& request) {
 }
 
 AsyncOperationHandle<HttpResponse> HttpClient::GetAsync(HttpRequest request) {
+    GlobalInit();
     auto state = std::make_shared<AsyncOperationResult<HttpResponse>>();
     ++g_inFlight;
     {
