@@ -53,7 +53,11 @@ public:
         std::vector<const char*> known;
         VisitSaveFields(record, [&](const char* key, auto& value) {
             known.push_back(key);
-            ok &= Read(json, key, value, unknown, path.empty() ? std::string(key) : path + "." + key);
+            // Paths are only built when someone asks for the unknown keys.
+            ok &= Read(json, key, value, unknown,
+                       unknown == nullptr ? std::string()
+                       : path.empty()     ? std::string(key)
+                                          : path + "." + key);
         });
         if (unknown != nullptr && json.is_object()) NoteUnknown(json, known, path, *unknown);
         return ok;
