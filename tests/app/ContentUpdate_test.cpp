@@ -15,32 +15,17 @@
 
 #include "engine/content/Sha256.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScratchFolderTest.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class ContentUpdateTest : public ::testing::Test {
+class ContentUpdateTest : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zr-content-XXXXXX").string();
-        dir_ = fs::path(mkdtemp(tmpl.data()));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ContentUpdateTest() : ScratchFolderTest("zr-content") {}
 
-    int Shell(const std::string& cmd) {
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
     // One headless run of level 1; returns its level_start events.
     std::vector<json> PlayLevelOne(int run) {
         const fs::path trace = dir_ / ("trace" + std::to_string(run) + ".jsonl");
@@ -58,7 +43,6 @@ protected:
         return out;
     }
 
-    fs::path dir_;
     testsupport::LoopbackHttpServer http_;
 };
 

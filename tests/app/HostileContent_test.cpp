@@ -15,32 +15,17 @@
 
 #include "engine/content/Sha256.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScratchFolderTest.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class HostileContentRunTest : public ::testing::Test {
+class HostileContentRunTest : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zr-hostile-XXXXXX").string();
-        dir_ = fs::path(mkdtemp(tmpl.data()));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    int Shell(const std::string& cmd) {
-        const int status = std::system(cmd.c_str());
-        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    HostileContentRunTest() : ScratchFolderTest("zr-hostile") {}
+
     // One headless run against `url`; returns the exit status, output in out<run>.log.
     int Run(int run, const std::string& url, const std::string& args) {
         const std::string cmd = std::string(ZR_GAME_EXE) + " --headless --seed 3 --data-dir " +
@@ -60,7 +45,6 @@ protected:
     }
     std::string Out(int run) { return Slurp(dir_ / ("out" + std::to_string(run) + ".log")); }
 
-    fs::path dir_;
     testsupport::LoopbackHttpServer http_;
 };
 
