@@ -86,7 +86,10 @@ TEST_F(HostileContentRunTest, PackThatWouldAbortEveryStartIsRefusedAndTheNextSta
                 runs, status, Count(offline, "shot"),
                 Count(offline, "level_won") + Count(offline, "level_failed"));
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("refused: bubbleModel: rect.pos[0] = 1e+308"), std::string::npos) << out;
+    // The refusal names the asset and the field, whether this start found it or an online run
+    // that had already taken the set over (a slower run does) marked it.
+    EXPECT_NE(out.find("bubbleModel"), std::string::npos) << out;
+    EXPECT_NE(out.find("rect.pos[0] = 1e+308"), std::string::npos) << out;
     EXPECT_NE(out.find("content: starting with the shipped assets"), std::string::npos) << out;
     EXPECT_EQ(Count(offline, "level_start"), 1);
     EXPECT_GT(Count(offline, "shot"), 0);
