@@ -29,7 +29,8 @@ nlohmann::json SaveJson::ParseObject(std::string_view text) {
 
 void SaveJson::NoteUnknown(const nlohmann::json& object, const std::vector<const char*>& known,
                            const std::string& path, std::vector<std::string>& unknown) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();  // a plain reference: clang 14 cannot capture a binding
         if (unknown.size() >= SaveReadReport::kMaxNamed) return;
         const bool isKnown =
             std::any_of(known.begin(), known.end(), [&key](const char* name) { return key == name; });
