@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ServedContentPack.h"
 #include "engine/content/Sha256.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScratchFolderTest.h"
@@ -59,19 +60,7 @@ TEST_F(ContentUpdateTest, ChangedLevelTableReachesTheNextRun) {
     const std::string newConfig = config.dump(1);
     std::ofstream(assets / "config" / "DataConfig.json", std::ios::binary) << newConfig;
 
-    const std::string address = "ZududaRirazev/0.1.0/Google/Release";
-    const fs::path site = dir_ / "site";
-    ASSERT_EQ(Shell(std::string(ZR_CONTENTPACK_EXE) + " --assets " + assets.string() + " --out " +
-                    (site / address).string() + " >/dev/null"),
-              0);
-    // Keep the engine log on in every run, so out*.log tell what happened.
-    fs::create_directories(site / address / "Config");
-    std::ofstream(site / address / "Config" / "RiroriRudivedOvudur.json")
-        << R"({"Release": {"isShowDebugLogCanvans": false, "isShowCheat": false, "isEnableDebug": true},
-              "Debug": {"isShowDebugLogCanvans": false, "isShowCheat": false, "isEnableDebug": true}})";
-    for (const auto& f : fs::recursive_directory_iterator(site))
-        if (f.is_regular_file())
-            http_.Set("/" + fs::relative(f.path(), site).generic_string(), {200, Slurp(f.path())});
+    ASSERT_TRUE(testsupport::ServeContentPack(assets, dir_ / "site", http_));
 
     const auto first = PlayLevelOne(1);
     ASSERT_EQ(first.size(), 1u);

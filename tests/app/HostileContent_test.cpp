@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/ServedContentPack.h"
 #include "engine/content/Sha256.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScratchFolderTest.h"
@@ -56,18 +57,7 @@ TEST_F(HostileContentRunTest, PackThatWouldAbortEveryStartIsRefusedAndTheNextSta
     const std::string badBubble = bubble.dump(1);
     std::ofstream(assets / "prefabs" / "bubbleModel.json", std::ios::binary) << badBubble;
 
-    const std::string address = "ZududaRirazev/0.1.0/Google/Release";
-    const fs::path site = dir_ / "site";
-    ASSERT_EQ(Shell(std::string(ZR_CONTENTPACK_EXE) + " --assets " + assets.string() + " --out " +
-                    (site / address).string() + " >/dev/null"),
-              0);
-    fs::create_directories(site / address / "Config");
-    std::ofstream(site / address / "Config" / "RiroriRudivedOvudur.json")
-        << R"({"Release": {"isShowDebugLogCanvans": false, "isShowCheat": false, "isEnableDebug": true},
-              "Debug": {"isShowDebugLogCanvans": false, "isShowCheat": false, "isEnableDebug": true}})";
-    for (const auto& f : fs::recursive_directory_iterator(site))
-        if (f.is_regular_file())
-            http_.Set("/" + fs::relative(f.path(), site).generic_string(), {200, Slurp(f.path())});
+    ASSERT_TRUE(testsupport::ServeContentPack(assets, dir_ / "site", http_));
 
     // Online: each run plays while the pack comes down in the background.
     const fs::path cached = dir_ / "data" / "content" / "files" / engine::Sha256Hex(badBubble);

@@ -14,6 +14,18 @@
 namespace testsupport {
 
 class ScratchFolderTest : public ::testing::Test {
+public:
+    static std::string Slurp(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // Runs `cmd` through the shell: its exit status, 128 + the signal when one ended it, -1 else.
+    static int Shell(const std::string& cmd) {
+        const int status = std::system(cmd.c_str());
+        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
 protected:
     explicit ScratchFolderTest(std::string prefix = "zr-test") : prefix_(std::move(prefix)) {}
 
@@ -24,17 +36,6 @@ protected:
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
-    }
-
-    static std::string Slurp(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    // Runs `cmd` through the shell: its exit status, 128 + the signal when one ended it, -1 else.
-    static int Shell(const std::string& cmd) {
-        const int status = std::system(cmd.c_str());
-        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::filesystem::path dir_;
