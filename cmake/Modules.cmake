@@ -1,9 +1,20 @@
-# zr_library(NAME DIR <folder> [DEPS <targets...>] [PUBLIC_DEPS <targets...>])
+# zr_library(NAME DIR <folder> [DEPS <targets...>] [PUBLIC_DEPS <targets...>] [SOURCES <files...>])
 # One static library per folder; sources are every .cpp in it, so adding a file needs no edit here.
+# In the browser build (ZR_WEB) a file in <folder>/web/ replaces the desktop file of the same name,
+# or is added when there is none. SOURCES adds files from elsewhere (a backend chosen by option).
 function(zr_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PUBLIC_DEPS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  if(ZR_WEB)
+    file(GLOB web_sources CONFIGURE_DEPENDS ${ARG_DIR}/web/*.cpp)
+    foreach(web_source ${web_sources})
+      get_filename_component(file_name ${web_source} NAME)
+      list(REMOVE_ITEM sources ${ARG_DIR}/${file_name})
+    endforeach()
+    list(APPEND sources ${web_sources})
+  endif()
+  list(APPEND sources ${ARG_SOURCES})
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})

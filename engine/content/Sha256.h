@@ -1,5 +1,5 @@
 #pragma once
-// SHA-256 of a byte string as lower-case hex (OpenSSL).
+// SHA-256 of a byte string as lower-case hex (the platform's digest).
 #include <string>
 #include <string_view>
 
