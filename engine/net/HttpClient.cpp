@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/net/HttpRules.h"
 #include "engine/time/MainThreadDispatcher.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ struct Sink {
 size_t Write(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const size_t n = size * count;
-    if (sink->body->size() + n > sink->maxBytes) {
+    if (HttpRules::Oversize(sink->body->size() + n, sink->maxBytes)) {
         sink->overflow = true;
         return 0;  // makes curl stop with a write error
     }
@@ -66,6 +67,10 @@ void GlobalInit() {
 HttpResponse HttpClient::Get(const HttpRequest& request) {
     GlobalInit();
     HttpResponse response;
+    if (std::string refusal = HttpRules::Refusal(request); !refusal.empty()) {
+        response.error = std::move(refusal);
+        return response;
+    }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
         response.error = "could not start an HTTP request";
@@ -79,8 +84,9 @@ HttpResponse HttpClient::Get(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0));
+    const long timeoutMs = HttpRules::TimeoutMs(request.timeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for DNS time-outs
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
@@ -91,8 +97,7 @@ HttpResponse HttpClient::Get(const HttpRequest& request) {
     CURLcode rc = curl_easy_perform(c);
     curl_slist_free_all(headers);
     if (rc != CURLE_OK) {
-        response.error = sink.overflow ? "answer larger than " + std::to_string(request.maxBytes) + " bytes"
-                                       : curl_easy_strerror(rc);
+        response.error = sink.overflow ? HttpRules::OversizeError(request.maxBytes) : curl_easy_strerror(rc);
         response.body.clear();
         return response;
     }
