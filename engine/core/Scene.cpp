@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/PersistentStorage.h"
+
 namespace engine {
 
 Scene::~Scene() {
@@ -223,10 +225,14 @@ void SceneManager::FlushDestroyed() {
 
 void SceneManager::BroadcastApplicationPause(bool paused) {
     ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+    // What the notice saved must be durable now: a paused or quitting program may not get
+    // another frame.
+    PersistentStorage::CommitIfRequested();
 }
 
 void SceneManager::BroadcastApplicationQuit() {
     ForEachActive([](Component& c) { c.OnApplicationQuit(); });
+    PersistentStorage::CommitIfRequested();
 }
 
 void SceneManager::Reset() {

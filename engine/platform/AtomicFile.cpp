@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/PersistentStorage.h"
+
 namespace engine {
 
 namespace {
@@ -73,6 +75,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     if (::close(fd) != 0) return fail("cannot close");
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename");
+    PersistentStorage::RequestCommit();
     return true;
 }
 

@@ -27,7 +27,7 @@ FolderState& State() {
 }
 
 // Only absolute values count: the XDG rules say a relative one is to be ignored.
-std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
+[[maybe_unused]] std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     std::filesystem::path p(value);
@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
     return p;
 }
 
-std::filesystem::path HomeFolder() {
+[[maybe_unused]] std::filesystem::path HomeFolder() {
     if (auto home = AbsoluteEnv("HOME")) return *home;
     // No HOME (a bare service environment): ask the user database.
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -57,8 +57,13 @@ std::filesystem::path Resolve(const std::filesystem::path& override) {
         auto absolute = std::filesystem::absolute(override, ec);
         return ec ? override : absolute;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's IndexedDB is mounted here before main (web/PersistentStorage.js).
+    return std::filesystem::path("/persistent") / kAppFolder;
+#else
     if (auto xdg = AbsoluteEnv("XDG_DATA_HOME")) return *xdg / kAppFolder;
     return HomeFolder() / ".local" / "share" / kAppFolder;
+#endif
 }
 
 }  // namespace

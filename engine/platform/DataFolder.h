@@ -9,7 +9,8 @@ class DataFolder {
 public:
     // Set at start-up from --data-dir; wins over the environment. An empty path removes it.
     static void SetOverride(const std::filesystem::path& folder);
-    // The override, else $XDG_DATA_HOME/ZududaRirazev, else $HOME/.local/share/ZududaRirazev.
+    // The override, else $XDG_DATA_HOME/ZududaRirazev, else $HOME/.local/share/ZududaRirazev
+    // (in the browser: /persistent/ZududaRirazev, kept in IndexedDB).
     // Resolved and created on first use.
     static std::filesystem::path path();
     static std::string persistentDataPath() { return path().string(); }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/PersistentStorage.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -50,6 +51,8 @@ void FrameLoop::RunFrame(float unscaledDt) {
     RunStage(FrameStage::Render);
     RunStage(FrameStage::EndOfFrame);
     scenes.FlushDestroyed();
+    // Files saved during the frame (a level's end) reach the platform's storage with it.
+    PersistentStorage::CommitIfRequested();
 }
 
 int FrameLoop::Run(const RunOptions& options) {
