@@ -9,11 +9,11 @@
 //   }
 //   engine::StartRoutine(component, Blink(this));   // ends when the component's object dies or goes inactive
 //   engine::StartAsync(Step());                     // no owner: runs to its end
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/time/CoroutineSupport.h"
 
 namespace engine {
 
@@ -35,14 +35,14 @@ public:
         detail::RoutineWait wait;
         std::uint64_t id = 0;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
