@@ -1,6 +1,7 @@
 #pragma once
-// Fonts by the game's font index, found through fontconfig by the languages they must cover,
-// and text rendered with SDL_ttf into white-on-transparent textures that draws tint.
+// Fonts by the game's font index, found by the languages they must cover (through fontconfig on
+// the desktop, among the fonts shipped in the package in the browser), and text rendered with SDL_ttf into
+// white-on-transparent textures that draws tint.
 //   index 0: Latin and Cyrillic (English, Russian, Portuguese)   index 1: Chinese
 #include <map>
 #include <memory>
@@ -34,7 +35,8 @@ public:
     static const std::vector<std::vector<std::string>>& FontTable();
     // The font index for a language tag or culture name ("zh-CN" → 1, "ru" → 0, unknown → 0).
     static int FontIndexForLanguage(std::string_view language);
-    // The installed font fontconfig picks for the languages, preferring one that covers them all.
+    // The font for the languages: on the desktop fontconfig's pick among the installed fonts,
+    // preferring one that covers them all; in the browser the shipped font that covers them.
     static std::optional<Face> MatchFace(const std::vector<std::string>& languages);
 
     // The face of a font index; an index outside the table falls back to 0. Null when no font at all.
@@ -49,6 +51,8 @@ public:
 private:
     FontLibrary();
     TTF_Font* Open(int fontIndex, int pixelSize);
+    // Lets the font lookup go at exit (fontconfig's configuration).
+    static void ReleaseLookup();
 
     bool ttfReady_ = false;
     std::map<int, std::optional<Face>> faces_;
