@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "engine/platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/audio/web/AudioUnlock.h"
+#endif
 
 namespace engine {
 namespace {
@@ -36,6 +39,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kDedicatedChannels);
+#ifdef __EMSCRIPTEN__
+    web::ResumeAudioOnGestures();
+#endif
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(frequency, format, channels));
 }
 

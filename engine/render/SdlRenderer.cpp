@@ -8,6 +8,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/ImGuiLayer.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/render/web/PageLifecycle.h"
+#endif
 
 namespace engine {
 namespace {
@@ -61,6 +64,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& options) {
     }
     Log::Debug(std::string("Renderer: ") + (info.name ? info.name : "?") +
                (self->accelerated_ ? " (accelerated)" : " (software)"));
+#ifdef __EMSCRIPTEN__
+    web::InstallPageLifecycle(self->window_);
+#endif
     return self;
 }
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "engine/ui/KeyNames.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/ui/web/BrowserBack.h"
+#endif
 
 namespace engine {
 
@@ -52,7 +55,11 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 SdlInputSource::SdlInputSource(InputQueue& queue, PixelsToDesign map, int windowWidth, int windowHeight)
-    : queue_(queue), map_(std::move(map)), width_(windowWidth), height_(windowHeight) {}
+    : queue_(queue), map_(std::move(map)), width_(windowWidth), height_(windowHeight) {
+#ifdef __EMSCRIPTEN__
+    web::RouteBrowserBackToBackKey();
+#endif
+}
 
 void SdlInputSource::SetWindowSize(int width, int height) {
     width_ = width;
