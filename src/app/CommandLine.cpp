@@ -11,6 +11,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "engine/platform/NumberText.h"
 #include "src/app/PrintableText.h"
 #include "src/app/RunLimits.h"
 
@@ -22,7 +23,7 @@ bool ParseNumber(const std::string& text, T& out) {
     if (text.empty()) return false;
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(first, last, out);
+    auto [ptr, ec] = engine::FromChars(first, last, out);
     return ec == std::errc() && ptr == last;
 }
 

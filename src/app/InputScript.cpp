@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/platform/NumberText.h"
 #include "engine/render/DesignCanvas.h"
 #include "engine/ui/KeyNames.h"
 #include "src/app/PrintableText.h"
@@ -41,7 +42,7 @@ std::vector<std::string_view> Tokens(std::string_view line) {
 }
 
 bool ReadDouble(std::string_view s, double& out) {
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [ptr, ec] = engine::FromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && ptr == s.data() + s.size() && std::isfinite(out);
 }
 

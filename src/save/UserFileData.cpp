@@ -8,6 +8,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
 #include "engine/platform/Preferences.h"
 #include "src/save/Md5Hex.h"
 #include "src/save/SaveFileIO.h"
@@ -35,7 +36,7 @@ std::optional<T> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
@@ -56,9 +57,7 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 // Shortest text that reads back as the same float.
 std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return engine::NumberText::Shortest(value);
 }
 
 std::string BoolText(bool value) {

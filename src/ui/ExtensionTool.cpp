@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
 
 namespace VexoTool::Utils {
 namespace {
@@ -85,9 +86,7 @@ std::optional<std::string> ExtensionTool::ValueText(const nlohmann::json& value)
             return std::to_string(value.get<uint64_t>());
         case nlohmann::json::value_t::number_float: {
             // Shortest form, without a trailing ".0": 1.0 reads as "1", as the game's texts expect.
-            char buffer[32];
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
-            return ec == std::errc{} ? std::string(buffer, end) : std::string();
+            return engine::NumberText::Shortest(value.get<double>());
         }
         default:
             return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
