@@ -4,6 +4,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +18,12 @@
 #include "engine/platform/Log.h"
 
 extern char** environ;
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, zr_open_in_new_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
+#endif
 
 namespace engine {
 namespace {
@@ -103,7 +113,14 @@ bool Application::OpenURL(std::string_view requested) {
         launcher = s.launcher;
     }
     std::vector<std::string> argv{"xdg-open", std::string(url)};
-    return launcher ? launcher(argv) : Spawn(argv) > 0;
+    if (launcher) return launcher(argv);
+#ifdef __EMSCRIPTEN__
+    // No programs to start in a page: the browser opens the address in a new tab.
+    zr_open_in_new_tab(argv[1].c_str());
+    return true;
+#else
+    return Spawn(argv) > 0;
+#endif
 }
 
 void Application::SetLauncher(Launcher launcher) {
