@@ -35,7 +35,9 @@
   Module['preRun'].push(function() {
     FS.mkdir(root);
     FS.mount(IDBFS, {}, root);
-    var ops = MEMFS.stream_ops;
+    // Files of the in-memory file system (IndexedDB's included) share this table of stream
+    // operations, made when the first node was; it has no fsync of its own.
+    var ops = MEMFS.ops_table.file.stream;
     var flush = ops.fsync;
     ops.fsync = function(stream) {
       if (stream.path && stream.path.indexOf(root + '/') === 0) Module['_zr_storage_request_commit']();
