@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PersistentStorage.h"
 #include "engine/platform/Preferences.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace {
 struct BrowserRun {
     FrameLoop::RunOptions options;
     double lastMs = 0.0;
-    double dueMs = 0.0;
+    FramePacer pacer{0.0};
     long frames = 0;
     double elapsed = 0.0;
 };
@@ -47,13 +48,7 @@ void AnimationFrame(void* arg) {
     float dt = options.fixedDt;
     if (!options.simulatedClock) {
         const double now = emscripten_get_now();
-        if (const int fps = Time::targetFrameRate(); fps > 0) {
-            // A display faster than the target: let animation frames pass until the next is due
-            // (a quarter frame early counts, as animation frames jitter).
-            const double frameMs = 1000.0 / fps;
-            if (now < run.dueMs - frameMs * 0.25) return;
-            run.dueMs = now - run.dueMs > frameMs ? now + frameMs : run.dueMs + frameMs;
-        }
+        if (!run.pacer.Due(now, Time::targetFrameRate())) return;
         dt = std::min(static_cast<float>((now - run.lastMs) / 1000.0), options.maxRealDt);
         run.lastMs = now;
     }
@@ -69,7 +64,8 @@ int FrameLoop::Run(const RunOptions& options) {
     static BrowserRun run;
     run = BrowserRun{};
     run.options = options;
-    run.lastMs = run.dueMs = emscripten_get_now();
+    run.lastMs = emscripten_get_now();
+    run.pacer = FramePacer(run.lastMs);
     // 0 frames a second: on animation frames. The call does not return; the caller's locals stay.
     emscripten_set_main_loop_arg(AnimationFrame, &run, 0, 1);
     return exitCode_.load();
