@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/WorldPoseCache.h"
 
 class b2Body;
 class b2Fixture;
@@ -81,6 +82,7 @@ private:
         std::string layerName;
         Vector2 posePosition;  // own body: transform pose last pushed to it
         float poseRotation = 0.f;
+        PoseMemo poseMemo;  // the object's world pose at the last sync
         // Trigger tracking.
         bool moved = false;          // pose, shape, layer or body changed since the last pass
         bool filterChanged = false;  // layer changed since the last pass

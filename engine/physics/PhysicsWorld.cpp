@@ -436,7 +436,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     auto& rt = rb.rt_;
     if (rb.gameObject() == nullptr) return;  // object freed without its hooks; inert until destroyed
-    WorldPose pose = poses_.Get(*rb.gameObject());
+    WorldPose pose = poses_.Get(*rb.gameObject(), rt.poseMemo);
     if (pose.position == rt.posePosition && pose.rotation == rt.poseRotation) return;
     // The transform was moved (a tween, or the game placing the object): the body goes there.
     float angle = pose.rotation * mathf::kDeg2Rad;
@@ -454,7 +454,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     auto& rt = c.rt_;
     if (rt.fixture == nullptr || c.gameObject() == nullptr) return;
-    WorldPose pose = poses_.Get(*c.gameObject());
+    WorldPose pose = poses_.Get(*c.gameObject(), rt.poseMemo);
     if (rt.ownBody != nullptr && (pose.position != rt.posePosition || pose.rotation != rt.poseRotation)) {
         rt.ownBody->SetTransform(ToB2(pose.position), pose.rotation * mathf::kDeg2Rad);
         touched_ = true;
@@ -561,7 +561,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody2D* rb : bodies_) {
         auto& rt = rb->rt_;
         if (rt.body->GetType() == b2_staticBody || rb->gameObject() == nullptr) continue;
-        WorldPose pose = poses_.Get(*rb->gameObject());
+        WorldPose pose = poses_.Get(*rb->gameObject(), rt.poseMemo);
         rt.posePosition = pose.position;
         rt.poseRotation = pose.rotation;
     }

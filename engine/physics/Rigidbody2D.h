@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/WorldPoseCache.h"
 
 class b2Body;
 
@@ -90,6 +91,7 @@ private:
         std::vector<Collider2D*> colliders;  // riding on this body
         Vector2 posePosition;                // transform pose last pushed to or read from the body
         float poseRotation = 0.f;
+        PoseMemo poseMemo;       // the object's world pose at the last sync or write-back
         Vector2 bodyPosition;    // body state at that moment
         float bodyAngle = 0.f;   // radians
         Vector2 pendingImpulse;  // from ForceMode2D::Force, applied at the next step

@@ -1,43 +1,84 @@
 #include "engine/physics/WorldPoseCache.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+
+bool SameBits(const PoseInputs& a, const PoseInputs& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(PoseInputs)) == 0;
+}
+
+void CaptureChain(const GameObject& from, std::vector<PoseInputs>& out) {
+    out.clear();
+    for (const GameObject* o = &from; o != nullptr; o = o->parent())
+        out.push_back(WorldPoseCache::InputsOf(o->transform()));
+}
+
+bool SameChain(const std::vector<PoseInputs>& a, const std::vector<PoseInputs>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(PoseInputs)) == 0;
+}
+
+}  // namespace
+
+PoseInputs WorldPoseCache::InputsOf(const RectTransform& t) {
+    const Vector3 anchored = t.anchoredPosition3D();
+    return {anchored.x,    anchored.y,     anchored.z,     t.anchorMin.x,  t.anchorMin.y,
+            t.anchorMax.x, t.anchorMax.y,  t.pivot.x,      t.pivot.y,      t.sizeDelta.x,
+            t.sizeDelta.y, t.localScale.x, t.localScale.y, t.localScale.z, t.localRotationZ};
+}
 
 const WorldPoseCache::Parent& WorldPoseCache::Lookup(const GameObject& parent) {
-    if (count_ > 0 && parents_[static_cast<size_t>(last_)].object == &parent)
-        return parents_[static_cast<size_t>(last_)];
-    for (int i = 0; i < count_; ++i) {
-        if (parents_[static_cast<size_t>(i)].object == &parent) {
-            last_ = i;
-            return parents_[static_cast<size_t>(i)];
-        }
+    int slot = -1;
+    if (count_ > 0 && parents_[static_cast<size_t>(last_)].object == &parent) {
+        slot = last_;
+    } else {
+        for (int i = 0; i < count_; ++i)
+            if (parents_[static_cast<size_t>(i)].object == &parent) {
+                slot = i;
+                break;
+            }
     }
-    int slot = count_ < kSlots ? count_++ : next_;
-    if (count_ == kSlots) next_ = (next_ + 1) % kSlots;
+    if (slot >= 0) {
+        last_ = slot;
+        auto& p = parents_[static_cast<size_t>(slot)];
+        if (p.checkedPass == pass_) return p;
+        CaptureChain(parent, scratch_);
+        p.checkedPass = pass_;
+        if (SameChain(scratch_, p.chain)) return p;
+        p.chain.swap(scratch_);
+    } else {
+        slot = count_ < kSlots ? count_++ : next_;
+        if (count_ == kSlots) next_ = (next_ + 1) % kSlots;
+        last_ = slot;
+        auto& p = parents_[static_cast<size_t>(slot)];
+        p.object = &parent;
+        p.checkedPass = pass_;
+        CaptureChain(parent, p.chain);
+    }
     auto& p = parents_[static_cast<size_t>(slot)];
     const RectTransform& t = parent.transform();
-    p.object = &parent;
+    p.stamp = nextStamp_++;
     p.toWorld = t.localToWorld();
     p.rect = t.rect();
     p.rotation = t.rotationZ();
     p.scale = t.lossyScale();
-    last_ = slot;
     return p;
 }
 
-WorldPose WorldPoseCache::Get(const GameObject& object) {
+WorldPose WorldPoseCache::Compute(const GameObject& object, const Parent* parent) const {
     const RectTransform& t = object.transform();
     Vector3 anchored = t.anchoredPosition3D();
     WorldPose pose;
-    const GameObject* parent = object.parent();
     if (parent == nullptr) {
         pose = {{anchored.x, anchored.y}, t.localRotationZ, {t.localScale.x, t.localScale.y}};
     } else {
-        const Parent& p = Lookup(*parent);
+        const Parent& p = *parent;
         // The anchor reference inside the parent's rectangle, as RectTransform::localPosition has it.
         float ax = t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x;
         float ay = t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y;
@@ -59,6 +100,26 @@ WorldPose WorldPoseCache::Get(const GameObject& object) {
     }
 #endif
     return pose;
+}
+
+WorldPose WorldPoseCache::Get(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    ++computed_;
+    return Compute(object, parent != nullptr ? &Lookup(*parent) : nullptr);
+}
+
+WorldPose WorldPoseCache::Get(const GameObject& object, PoseMemo& memo) {
+    const GameObject* parent = object.parent();
+    const Parent* p = parent != nullptr ? &Lookup(*parent) : nullptr;
+    const uint64_t stamp = p != nullptr ? p->stamp : 0;
+    const PoseInputs own = InputsOf(object.transform());
+    if (memo.valid && memo.parentStamp == stamp && SameBits(memo.own, own)) return memo.pose;
+    ++computed_;
+    memo.valid = true;
+    memo.parentStamp = stamp;
+    memo.own = own;
+    memo.pose = Compute(object, p);
+    return memo.pose;
 }
 
 }  // namespace engine

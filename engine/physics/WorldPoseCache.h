@@ -1,9 +1,16 @@
 #pragma once
-// World position, rotation and scale of objects during one sync pass. Bodies usually share a few
-// parents (every board piece sits in one container), so the parents' world matrices are kept for
-// the pass instead of walking the whole chain for each body. Valid only while no transform changes:
-// call Begin() before each pass.
+// World position, rotation and scale of objects for the physics sync. Bodies usually share a few
+// parents (every board piece sits in one container), so the parents' world matrices are kept
+// instead of walking the whole chain for each body.
+//
+// Poses are remembered across passes: a pose is a pure function of the object's own layout
+// fields and its ancestors' ones, so when none of those changed since the last pass (compared
+// bit for bit; the fields are public and written in many places, so there is no setter to hook)
+// the remembered pose is handed back without recomputing it. Within one pass no transform may
+// change: call Begin() before each pass.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
@@ -18,23 +25,48 @@ struct WorldPose {
     Vector2 scale{1.f, 1.f};
 };
 
+// The layout fields of one transform that its pose depends on.
+using PoseInputs = std::array<float, 15>;
+
+// One object's remembered pose and what it was computed from. Each collider and body holds one.
+struct PoseMemo {
+    bool valid = false;
+    uint64_t parentStamp = 0;  // the parent entry's content (0: a root object)
+    PoseInputs own{};
+    WorldPose pose;
+};
+
 class WorldPoseCache {
 public:
-    void Begin() { count_ = 0; }
+    void Begin() { ++pass_; }
     WorldPose Get(const GameObject& object);
+    // The same, reusing `memo` when nothing it depends on changed, and refreshing it otherwise.
+    WorldPose Get(const GameObject& object, PoseMemo& memo);
+    // Poses computed rather than taken from a memo, since the start (for tests of the tracking).
+    uint64_t computed() const { return computed_; }
+
+    static PoseInputs InputsOf(const RectTransform& t);
 
 private:
     struct Parent {
         const GameObject* object = nullptr;
+        uint64_t stamp = 0;             // changes whenever the values below are recomputed
+        uint64_t checkedPass = 0;       // the pass in which `chain` was last compared
+        std::vector<PoseInputs> chain;  // the parent's inputs, then its ancestors' up to the root
         Affine2D toWorld;
         Rect rect;
         float rotation = 0.f;
         Vector3 scale;
     };
     const Parent& Lookup(const GameObject& parent);
+    WorldPose Compute(const GameObject& object, const Parent* parent) const;
 
     static constexpr int kSlots = 8;
     std::array<Parent, kSlots> parents_{};
+    std::vector<PoseInputs> scratch_;
+    uint64_t pass_ = 1;
+    uint64_t nextStamp_ = 1;
+    uint64_t computed_ = 0;
     int count_ = 0;
     int last_ = 0;
     int next_ = 0;  // slot replaced when full

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/physics/QuerySnapshot.h"
 #include "src/board/BaseBubble.h"
 #include "src/board/BubbleLevelInfo.h"
 #include "src/board/BubbleUtils.h"
@@ -144,6 +145,8 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
     const Games::BaseBubble* next = withNext && !tool ? aim.nextBubble : nullptr;
     if (!tool && current == nullptr) return best;
 
+    // Nothing moves while the planner looks: every aim casts on one view of the colliders.
+    engine::QuerySnapshot snapshot;
     // Many angles come to rest in the same cell, and the board holds still while we look.
     struct Landing {
         float value = 0.f;

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/physics/QuerySnapshot.h"
 #include "src/board/BubbleLevelInfo.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleGame.h"
@@ -67,6 +68,8 @@ BotShotPlan CasualShotPicker::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games:
     engine::Vector3 origin = aim.currentToNextPos.front()->position();
     origin.z = 0.f;
 
+    // Nothing moves while the planner looks: every aim casts on one view of the colliders.
+    engine::QuerySnapshot snapshot;
     std::map<std::tuple<int32_t, int32_t, bool>, Target> targets;
     for (float a = BotShotPlanner::kMinAngle; a <= BotShotPlanner::kMaxAngle + 1e-3f; a += kLookStep) {
         aim.ColliderCheck(origin, BotShotPlanner::Direction(a));

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QuerySnapshot.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DesignCanvas.h"
 #include "engine/ui/Button.h"
@@ -48,22 +49,6 @@ const std::string kBubbleLayer = "Bubble";
 const std::string kLeftWall = "LeftWall";
 const std::string kRightWall = "RightWall";
 const std::string kTopWall = "TopWall";
-
-// One recompute reads the colliders once and casts every ray on that snapshot.
-class SyncedQueries {
-public:
-    SyncedQueries() : world_(engine::PhysicsWorld::Instance()), wasAuto_(world_.autoSyncTransforms()) {
-        world_.SyncTransforms();
-        world_.SetAutoSyncTransforms(false);
-    }
-    ~SyncedQueries() { world_.SetAutoSyncTransforms(wasAuto_); }
-    SyncedQueries(const SyncedQueries&) = delete;
-    SyncedQueries& operator=(const SyncedQueries&) = delete;
-
-private:
-    engine::PhysicsWorld& world_;
-    bool wasAuto_;
-};
 
 engine::RaycastHit2D Cast(Vector3 from, Vector3 dir, std::initializer_list<std::string_view> layers) {
     return engine::PhysicsWorld::Instance().Raycast(from.xy(), dir.xy(),
@@ -260,7 +245,7 @@ void ZozeroDederizOzavizizazAV::UpdateAim() {
 
 void ZozeroDederizOzavizizazAV::ColliderCheck(Vector3 startPos, Vector3 dir) {
     hitsPoint.clear();
-    SyncedQueries snapshot;
+    engine::QuerySnapshot snapshot;  // one recompute reads the colliders once
     if (shoootType == ShootType::Rocket)
         RocketRay(startPos, dir);
     else
