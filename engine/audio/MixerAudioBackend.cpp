@@ -83,6 +83,9 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
         outBytes = static_cast<size_t>(cvt.len_cvt);
     }
     entry->pcm.resize(std::max<size_t>(outBytes, 4));
+    // The conversion needs room for len_mult times the input (16 times for the music); keep only
+    // what it produced.
+    entry->pcm.shrink_to_fit();
     entry->chunk = Mix_QuickLoad_RAW(entry->pcm.data(), static_cast<Uint32>(outBytes));
     if (!entry->chunk) {
         Log::Error("Audio clip not accepted by the mixer: " + clip->name() + ": " + Mix_GetError());

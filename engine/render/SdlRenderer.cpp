@@ -182,7 +182,10 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         for (int y = 0; y < px.height() && opaque; ++y)
             for (int x = 0; x < px.width() && opaque; ++x)
                 opaque = px.At(x, y).a == 255;
-        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_, opaque, true}).first;
+        std::weak_ptr<const Texture> owner = texture.weak_from_this();
+        const bool shared = !owner.expired();
+        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_, opaque, true, std::move(owner), shared})
+                 .first;
     }
     it->second.lastUsedFrame = frame_;
     return it->second.texture;
@@ -258,7 +261,8 @@ void SdlRenderer::EndFrame() {
     ImGuiLayer::Instance().Render(window_, renderer_);
     SDL_RenderPresent(renderer_);
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-        if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames) {
+        const Uploaded& up = it->second;
+        if (frame_ - up.lastUsedFrame > kEvictAfterFrames || (up.shared && up.owner.expired())) {
             SDL_DestroyTexture(it->second.texture);
             it = uploaded_.erase(it);
         } else {

@@ -45,6 +45,8 @@ public:
     SDL_Window* window() const { return window_; }
     // Whether the driver gave us a hardware-accelerated renderer.
     bool accelerated() const { return accelerated_; }
+    // Textures held by the driver now.
+    size_t uploadedCount() const { return uploaded_.size(); }
 
 private:
     SdlRenderer() = default;
@@ -59,6 +61,9 @@ private:
         long lastUsedFrame = 0;
         bool opaque = false;   // every pixel fully opaque
         bool blending = true;  // the blend mode now set on the texture
+        // The texture, when shared: once it is gone nothing can draw it again (text that changed).
+        std::weak_ptr<const Texture> owner;
+        bool shared = false;
     };
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels a renderer can draw. The picture stays in memory; each backend uploads it on first use
 // and keys its copy by `id()`, which is never reused, so a dead texture can't alias a new one.
+// Backends watch shared textures weakly and drop their copy once the texture is gone.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(PixelBuffer pixels, std::string name = {});
 

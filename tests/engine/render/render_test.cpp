@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Letterbox.h"
@@ -189,6 +190,39 @@ TEST(SdlRendererTest, DrawsTheCentredCanvasIntoAWideWindowWhenAVideoDriverIsAvai
     EXPECT_EQ(px.At(500, 500), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(px.At(300, 100), (Rgba8{0, 0, 255, 255}));  // canvas
     EXPECT_EQ(px.At(100, 500), (Rgba8{0, 0, 255, 255}));  // beside it: the clear colour, no black bar
+}
+
+// Text that changes makes a new texture each time; the driver's copy of the old one goes with it
+// at the end of the frame instead of piling up for hundreds of frames.
+TEST(SdlRendererTest, DropsTheUploadOfATextureThatIsGoneAndKeepsTheLiveOnes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::SdlRenderer::Options options;
+    options.vsync = false;
+    auto r = engine::SdlRenderer::Create(options);
+    if (!r) GTEST_SKIP() << "no SDL video driver here";
+    auto picture = [] {
+        PixelBuffer px(4, 4);
+        px.Fill({255, 255, 255, 255});
+        return engine::Texture::Make(std::move(px), "test");
+    };
+    auto kept = picture();
+    auto changing = picture();
+    engine::Texture onStack(PixelBuffer(2, 2), "unshared");
+    auto frame = [&] {
+        r->BeginFrame({0, 0, 0, 1});
+        for (const engine::Texture* t :
+             std::initializer_list<const engine::Texture*>{kept.get(), changing.get(), &onStack})
+            if (t != nullptr) r->DrawQuad({540, 960}, {100, 100}, 0.f, {1, 1, 1, 1}, t);
+        r->EndFrame();
+    };
+    frame();
+    EXPECT_EQ(r->uploadedCount(), 3u);
+    changing = picture();  // the old texture dies; the new one is drawn in its place
+    frame();
+    EXPECT_EQ(r->uploadedCount(), 3u);
+    changing.reset();
+    frame();
+    EXPECT_EQ(r->uploadedCount(), 2u) << "the live and the unshared texture stay uploaded";
 }
 
 }  // namespace
