@@ -12,8 +12,13 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0.f;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    // Curves hold a handful of keys: a forward scan beats a binary search and finds the same
+    // pair: the first key after `time`, which exists since time < the last key's (a NaN time
+    // stops at the last key).
+    auto next = keys.begin() + 1;
+    const auto last = keys.end() - 1;
+    while (next != last && !(time < next->time))
+        ++next;
     auto prev = next - 1;
     float span = next->time - prev->time;
     float u = span > 0.f ? (time - prev->time) / span : 1.f;
