@@ -1,5 +1,6 @@
 #include "engine/core/RectTransform.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -37,7 +38,9 @@ Affine2D Affine2D::Inverse() const {
 
 Affine2D Affine2D::TRS(Vector3 t, float rotZDeg, Vector3 s) {
     float rad = rotZDeg * mathf::kDeg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most layouts never turn; cos and sin of a zero angle are exactly 1 and that zero.
+    const bool turned = rad != 0.f;
+    float cs = turned ? std::cos(rad) : 1.f, sn = turned ? std::sin(rad) : rad;
     Affine2D m;
     m.a = cs * s.x;
     m.b = sn * s.x;
@@ -105,9 +108,39 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 Affine2D RectTransform::localToWorld() const {
-    Affine2D local = Affine2D::TRS(localPosition(), localRotationZ, localScale);
-    if (auto* p = parent()) return p->localToWorld() * local;
-    return local;
+    // One walk up, then the levels from the root down: each level's rectangle needs only its
+    // parent's, where asking every level for its parent's rectangle again would cost depth
+    // squared. The arithmetic is the same as rect(), AnchorReference() and TRS level by level.
+    constexpr int kMaxDepth = 64;
+    std::array<const RectTransform*, kMaxDepth> chain;
+    int depth = 0;
+    for (const RectTransform* t = this; t != nullptr; t = t->parent()) {
+        if (depth == kMaxDepth) {  // deeper than any layout: the plain recursion
+            Affine2D local = Affine2D::TRS(localPosition(), localRotationZ, localScale);
+            return parent()->localToWorld() * local;
+        }
+        chain[static_cast<size_t>(depth++)] = t;
+    }
+    Affine2D world;
+    Rect parentRect{};
+    for (int i = depth - 1; i >= 0; --i) {
+        const RectTransform& t = *chain[static_cast<size_t>(i)];
+        const bool root = i == depth - 1;
+        const Vector2 parentSize = root ? Vector2{0.f, 0.f} : Vector2{parentRect.width, parentRect.height};
+        const float w = parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x;
+        const float h = parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y;
+        Vector2 ref{};
+        if (!root) {
+            const float ax = t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x;
+            const float ay = t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y;
+            ref = {parentRect.x + parentRect.width * ax, parentRect.y + parentRect.height * ay};
+        }
+        const Vector3 local{ref.x + t.anchored_.x, ref.y + t.anchored_.y, t.anchored_.z};
+        const Affine2D m = Affine2D::TRS(local, t.localRotationZ, t.localScale);
+        world = root ? m : world * m;
+        parentRect = {-t.pivot.x * w, -t.pivot.y * h, w, h};
+    }
+    return world;
 }
 
 Vector3 RectTransform::position() const {
