@@ -45,7 +45,12 @@ public:
 
     // Physics layer name ("Bubble", "TopWall" …); empty is the default layer.
     const std::string& layer() const { return layer_; }
-    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+    void SetLayer(std::string layer) {
+        layer_ = std::move(layer);
+        ++layerVersion_;
+    }
+    // Counts layer changes, so the physics sync need not compare names each pass.
+    unsigned layerVersion() const { return layerVersion_; }
 
     RectTransform& transform() { return transform_; }
     const RectTransform& transform() const { return transform_; }
@@ -128,6 +133,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     std::string layer_;
+    unsigned layerVersion_ = 0;
     RectTransform transform_{this};
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only

@@ -8,7 +8,10 @@ class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
 public:
     // Full width and height, local units.
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        SettingsChanged();
+    }
 
 protected:
     ColliderShape ComputeShape(Vector2 scale) const override;

@@ -9,7 +9,10 @@ class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
 public:
     // Local units; the world radius is this times the larger of the object's lossy x and y scale.
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        SettingsChanged();
+    }
 
 protected:
     ColliderShape ComputeShape(Vector2 scale) const override;

@@ -30,10 +30,16 @@ public:
 
     // A trigger reports overlaps (OnTriggerEnter2D) and is passed through by solid bodies.
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        SettingsChanged();
+    }
     // Centre of the shape relative to the object's pivot, local units.
     Vector2 offset() const { return offset_; }
-    void SetOffset(Vector2 offset) { offset_ = offset; }
+    void SetOffset(Vector2 offset) {
+        offset_ = offset;
+        SettingsChanged();
+    }
     float friction() const { return friction_; }
     void SetFriction(float friction);
     float bounciness() const { return bounciness_; }
@@ -56,6 +62,8 @@ public:
 protected:
     // The shape for an object whose lossy scale is `scale`.
     virtual ColliderShape ComputeShape(Vector2 scale) const = 0;
+    // Every setter of what ComputeShape or the trigger flag reads calls this.
+    void SettingsChanged() { ++settings_; }
 
 private:
     friend class PhysicsWorld;
@@ -83,6 +91,10 @@ private:
         Vector2 posePosition;  // own body: transform pose last pushed to it
         float poseRotation = 0.f;
         PoseMemo poseMemo;  // the object's world pose at the last sync
+        // What the last full sync saw; while pose, settings and layer stay so, a sync skips it.
+        bool synced = false;
+        unsigned syncedSettings = 0;
+        unsigned syncedLayerVersion = 0;
         // Trigger tracking.
         bool moved = false;          // pose, shape, layer or body changed since the last pass
         bool filterChanged = false;  // layer changed since the last pass
@@ -92,6 +104,7 @@ private:
     };
 
     bool isTrigger_ = false;
+    unsigned settings_ = 0;
     Vector2 offset_{};
     float friction_ = 0.4f;
     float bounciness_ = 0.f;

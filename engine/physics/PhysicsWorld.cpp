@@ -345,6 +345,7 @@ void PhysicsWorld::BuildFixture(Collider2D& c, b2Body& body) {
 void PhysicsWorld::DestroyFixture(Collider2D& c) {
     touched_ = true;
     auto& rt = c.rt_;
+    rt.synced = false;
     if (rt.fixture != nullptr) {
         rt.fixture->GetBody()->DestroyFixture(rt.fixture);
         rt.fixture = nullptr;
@@ -454,7 +455,13 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     auto& rt = c.rt_;
     if (rt.fixture == nullptr || c.gameObject() == nullptr) return;
-    WorldPose pose = poses_.Get(*c.gameObject(), rt.poseMemo);
+    bool samePose = false;
+    WorldPose pose = poses_.Get(*c.gameObject(), rt.poseMemo, &samePose);
+    // Nothing it reads changed since its last sync: nothing to do.
+    if (samePose && rt.synced && rt.syncedSettings == c.settings_ &&
+        rt.syncedLayerVersion == c.gameObject()->layerVersion() &&
+        rt.layerRevision == PhysicsLayers::Instance().revision())
+        return;
     if (rt.ownBody != nullptr && (pose.position != rt.posePosition || pose.rotation != rt.poseRotation)) {
         rt.ownBody->SetTransform(ToB2(pose.position), pose.rotation * mathf::kDeg2Rad);
         touched_ = true;
@@ -482,6 +489,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         rt.moved = true;
         rt.filterChanged = true;
     }
+    rt.synced = true;
+    rt.syncedSettings = c.settings_;
+    rt.syncedLayerVersion = c.gameObject()->layerVersion();
 }
 
 // --- step ---------------------------------------------------------------------------------------

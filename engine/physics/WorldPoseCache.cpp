@@ -1,5 +1,6 @@
 #include "engine/physics/WorldPoseCache.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +11,13 @@
 namespace engine {
 namespace {
 
+// Bit for bit, so that -0 and NaN fields count as the values they are; a plain loop the compiler
+// unrolls, where memcmp is a call.
 bool SameBits(const PoseInputs& a, const PoseInputs& b) {
-    return std::memcmp(a.data(), b.data(), sizeof(PoseInputs)) == 0;
+    uint32_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differ |= std::bit_cast<uint32_t>(a[i]) ^ std::bit_cast<uint32_t>(b[i]);
+    return differ == 0;
 }
 
 void CaptureChain(const GameObject& from, std::vector<PoseInputs>& out) {
@@ -108,12 +114,14 @@ WorldPose WorldPoseCache::Get(const GameObject& object) {
     return Compute(object, parent != nullptr ? &Lookup(*parent) : nullptr);
 }
 
-WorldPose WorldPoseCache::Get(const GameObject& object, PoseMemo& memo) {
+WorldPose WorldPoseCache::Get(const GameObject& object, PoseMemo& memo, bool* reused) {
     const GameObject* parent = object.parent();
     const Parent* p = parent != nullptr ? &Lookup(*parent) : nullptr;
     const uint64_t stamp = p != nullptr ? p->stamp : 0;
     const PoseInputs own = InputsOf(object.transform());
-    if (memo.valid && memo.parentStamp == stamp && SameBits(memo.own, own)) return memo.pose;
+    const bool same = memo.valid && memo.parentStamp == stamp && SameBits(memo.own, own);
+    if (reused != nullptr) *reused = same;
+    if (same) return memo.pose;
     ++computed_;
     memo.valid = true;
     memo.parentStamp = stamp;

@@ -40,8 +40,9 @@ class WorldPoseCache {
 public:
     void Begin() { ++pass_; }
     WorldPose Get(const GameObject& object);
-    // The same, reusing `memo` when nothing it depends on changed, and refreshing it otherwise.
-    WorldPose Get(const GameObject& object, PoseMemo& memo);
+    // The same, reusing `memo` when nothing it depends on changed (then `reused` is set), and
+    // refreshing it otherwise.
+    WorldPose Get(const GameObject& object, PoseMemo& memo, bool* reused = nullptr);
     // Poses computed rather than taken from a memo, since the start (for tests of the tracking).
     uint64_t computed() const { return computed_; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WorldPoseCache.h"
 #include "support/EngineFixture.h"
@@ -101,8 +102,10 @@ TEST_F(WorldPoseCacheTest, RecomputesExactlyWhenTheObjectOrAnAncestorChanged) {
 }
 
 // The physics world takes the shortcut too: a collider whose container moves by a plain field
-// write is found where it now is, and one left alone keeps answering queries.
+// write is found where it now is, one left alone keeps answering queries, and one that changes
+// layer or size without moving is found as it now is.
 TEST_F(WorldPoseCacheTest, ColliderFollowsAContainerMovedByAFieldWrite) {
+    const int bubbleLayer = engine::PhysicsLayers::Instance().NameToLayer("Bubble");
     auto* circle = piece->AddComponent<engine::CircleCollider2D>();
     circle->SetRadius(10.f);  // 0.1 world units under the canvas scale
     PhysicsWorld& world = PhysicsWorld::Instance();
@@ -120,4 +123,15 @@ TEST_F(WorldPoseCacheTest, ColliderFollowsAContainerMovedByAFieldWrite) {
     ASSERT_GT(Vector2::Distance(was, now), 1.f);
     EXPECT_TRUE(centreFound());
     EXPECT_TRUE(world.OverlapCircle(was, 0.01f).empty()) << "nothing left at the old place";
+
+    // Unmoved, but on another layer, then twice the size: each counts at the next query.
+    const uint32_t bubbles = engine::PhysicsLayers::Instance().GetMask({"Bubble"});
+    piece->SetLayer("Bubble");
+    ASSERT_EQ(world.OverlapCircle(now, 0.01f, bubbles).size(), 1u);
+    EXPECT_EQ(circle->layer(), bubbleLayer);
+    EXPECT_TRUE(world.OverlapCircle(now, 0.01f, ~bubbles).empty());
+    const Vector2 rim = now + Vector2{0.15f, 0.f};  // outside 0.1, inside 0.2 world units
+    EXPECT_TRUE(world.OverlapCircle(rim, 0.01f, bubbles).empty());
+    circle->SetRadius(20.f);
+    EXPECT_EQ(world.OverlapCircle(rim, 0.01f, bubbles).size(), 1u);
 }
