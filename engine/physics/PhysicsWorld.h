@@ -11,9 +11,9 @@
 // never reports). Two static colliders never notice each other.
 //
 // Queries see this frame's changes: with autoSyncTransforms (the default) they sync first, which
-// allocates nothing but reads every collider's transform (some 50 ns each, so about 10 us for a
-// full board). Around a burst of queries in which nothing moves (an aim recompute), turn it off and
-// call SyncTransforms once.
+// allocates nothing but reads every collider's layout fields and its ancestors' (a collider whose
+// pose, shape settings and layer are as at its last sync costs that comparison and no more).
+// Around a burst of queries in which nothing moves (an aim recompute), hold a QuerySnapshot.
 #include <cstdint>
 #include <memory>
 #include <vector>
