@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/render/DesignCanvas.h"
+
 namespace engine {
 namespace {
 
@@ -63,11 +65,15 @@ void FrameRecording::DrawGeometry(const Texture* texture, std::span<const Vertex
         y1 = std::max(y1, v.position.y);
     }
     Rect bounds{x0, y0, x1 - x0, y1 - y0};
+    // Unclipped draws stay on the canvas, clipped ones on the window: what falls outside shows nothing.
+    const Rect visible = clip ? letterbox_.screenArea()
+                              : Rect{0.f, 0.f, static_cast<float>(kDesignWidth), letterbox_.canvasHeight()};
     if (clip) bounds = Intersect(bounds, *clip);
+    if (!Meets(bounds, visible) || (clip && (bounds.width <= 0.f || bounds.height <= 0.f))) return;
     draws_.push_back({texture, texture != nullptr ? texture->id() : 0,
                       static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(vertices.size()),
                       static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(indices.size()), clip,
-                      tag_, bounds});
+                      tag_, bounds, false});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
@@ -128,6 +134,22 @@ bool FrameRecording::SameDraw(const FrameRecording& other, size_t i, size_t j, b
                        a.vertexCount * sizeof(Vertex)) == 0 &&
            std::memcmp(indices_.data() + a.firstIndex, other.indices_.data() + b.firstIndex,
                        a.indexCount * sizeof(int)) == 0;
+}
+
+bool FrameRecording::SameApartFromDecoration(const FrameRecording& other) const {
+    if (std::memcmp(&clear_, &other.clear_, sizeof(Color)) != 0) return false;
+    size_t i = 0, j = 0;
+    const size_t n = draws_.size(), m = other.draws_.size();
+    for (;;) {
+        while (i < n && draws_[i].decoration)
+            ++i;
+        while (j < m && other.draws_[j].decoration)
+            ++j;
+        if (i == n || j == m) return i == n && j == m;
+        if (!SameDraw(other, i, j, true)) return false;
+        ++i;
+        ++j;
+    }
 }
 
 bool FrameRecording::SameAs(const FrameRecording& other) const {

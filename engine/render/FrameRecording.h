@@ -40,10 +40,12 @@ public:
     // Whether both frames draw the same thing: same clear colour, and the same draws in order with
     // the same textures, geometry and clips (bit for bit).
     bool SameAs(const FrameRecording& other) const;
-    // Like SameAs, but draws whose tag `ignore` accepts may differ in geometry and colour (never
-    // in number, texture or order); false when anything else differs.
+    // Marks the draws whose tag `isDecoration` accepts as decoration.
     template <typename Pred>
-    bool SameExceptTagged(const FrameRecording& other, Pred ignore) const;
+    void MarkDecoration(Pred isDecoration);
+    // Like SameAs, but leaving out the draws either frame marked as decoration: those may differ,
+    // come or go.
+    bool SameApartFromDecoration(const FrameRecording& other) const;
 
     size_t drawCount() const { return draws_.size(); }
     bool empty() const { return draws_.empty(); }
@@ -57,6 +59,7 @@ private:
         ClipRect clip;
         Tag tag;
         Rect bounds;  // what the draw can touch, design units
+        bool decoration;
     };
     bool SameDraw(const FrameRecording& other, size_t i, size_t j, bool geometry) const;
     bool SameHeader(const FrameRecording& other) const;
@@ -70,11 +73,9 @@ private:
 };
 
 template <typename Pred>
-bool FrameRecording::SameExceptTagged(const FrameRecording& other, Pred ignore) const {
-    if (!SameHeader(other)) return false;
-    for (size_t i = 0; i < draws_.size(); ++i)
-        if (!SameDraw(other, i, i, !ignore(draws_[i].tag))) return false;
-    return true;
+void FrameRecording::MarkDecoration(Pred isDecoration) {
+    for (Draw& d : draws_)
+        d.decoration = isDecoration(d.tag);
 }
 
 }  // namespace engine

@@ -94,21 +94,21 @@ Rect canvasBounds(const Renderer& renderer) {
 
 }  // namespace
 
-bool UIDrawer::OnlyDecorationChanged() {
+void UIDrawer::MarkDecoration() {
     endless_.clear();
     TweenManager::Instance().EndlessTargets(endless_);
+    std::sort(endless_.begin(), endless_.end());
     auto endless = [this](const GameObject* o) {
-        if (std::find(endless_.begin(), endless_.end(), o) != endless_.end()) return true;
+        if (std::binary_search(endless_.begin(), endless_.end(), o)) return true;
         const auto* rig = o->GetComponent<SkeletonGraphic>();
         return rig != nullptr && rig->enabled() && rig->AnimationState().OnlyLoops();
     };
-    auto decoration = [&](FrameRecording::Tag tag) {
+    recording_.MarkDecoration([&](FrameRecording::Tag tag) {
         if (tag >= items_.size()) return false;
         for (const GameObject* o = items_[tag].graphic->gameObject(); o != nullptr; o = o->parent())
             if (endless(o)) return true;
         return false;
-    };
-    return recording_.SameExceptTagged(onScreen_, decoration);
+    });
 }
 
 bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
@@ -126,9 +126,12 @@ bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::
         ++skipped_;
         return false;
     }
-    // Endless decoration alone moves at a lower rate: a pulse reads the same, for a fraction of the fill.
+    // Endless decoration alone (moving, coming or going) is shown at a lower rate: a pulse reads
+    // the same, for a fraction of the fill. Every frame that may reach the screen is marked, so the
+    // one on screen always is.
+    MarkDecoration();
     if (!stale_ && !screenshot && decorationFps > 0.f && now - lastPresent_ < 1.0 / decorationFps &&
-        OnlyDecorationChanged()) {
+        recording_.SameApartFromDecoration(onScreen_)) {
         ++skipped_;
         return false;
     }

@@ -45,8 +45,8 @@ public:
     long skippedFrames() const { return skipped_; }
 
 private:
-    // Whether the only draws that differ from the frame on screen are endless decoration.
-    bool OnlyDecorationChanged();
+    // Marks the draws of endless decoration in the frame just recorded.
+    void MarkDecoration();
 
     FrameRecording recording_;
     FrameRecording onScreen_;

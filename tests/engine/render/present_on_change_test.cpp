@@ -49,6 +49,7 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
     panel->gameObject()->AddComponent<engine::RectMask2D>();
     auto* inner = MakeImage(panel->gameObject(), "Inner", {880, 1400}, {200, 100}, {0, 0, 1, 0.7f});
     auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* offCanvas = MakeImage(canvas, "OffCanvas", {-400, 900}, {100, 100}, {1, 1, 1, 1});
     engine::Image* late = nullptr;
     // Far apart, so their changes make more places than a frame redraws one by one.
     std::vector<engine::Image*> dots;
@@ -97,6 +98,11 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
              back->color = {0.5f, 0.1f, 0.1f, 1.f};
          },
          true},
+        {"move outside the canvas",
+         [&] {
+             offCanvas->transform().SetPosition({-300.f, 1000.f, 0.f});
+         },
+         false},
         {"nothing again", [] {}, false},
     };
     for (const Step& step : steps) {
@@ -126,6 +132,15 @@ TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
     for (int i = 0; i < 60; ++i)
         presented += Frame() ? 1 : 0;
     EXPECT_GE(presented, static_cast<int>(windowDrawer_.decorationFps) - 1);
+    EXPECT_LE(presented, static_cast<int>(windowDrawer_.decorationFps) + 1);
+
+    // Parts of the decoration that come and go are decoration too.
+    auto* blink = MakeImage(pulse->gameObject(), "Blink", {300, 300}, {40, 40}, {0, 0, 1, 1});
+    presented = 0;
+    for (int i = 0; i < 60; ++i) {
+        blink->gameObject()->SetActive(i % 2 == 0);
+        presented += Frame() ? 1 : 0;
+    }
     EXPECT_LE(presented, static_cast<int>(windowDrawer_.decorationFps) + 1);
 
     // Anything else moving shows every frame, the decoration with it.
