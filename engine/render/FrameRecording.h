@@ -34,8 +34,8 @@ public:
     // Only the draws that reach into `region` (design units).
     void Replay(Renderer& target, const Rect& region) const;
     // Where this frame differs from `other`: the places (design units) of the draws that differ,
-    // came or went, overlapping ones merged. False when the clear colour differs: then all of it
-    // is to be drawn.
+    // came or went; places that overlap much are merged, and there are at most 64. False when the
+    // clear colour differs: then all of it is to be drawn.
     bool ChangedRegions(const FrameRecording& other, std::vector<Rect>& out) const;
     // Whether both frames draw the same thing: same clear colour, and the same draws in order with
     // the same textures, geometry and clips (bit for bit).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenFactory.h"
 #include "engine/ui/CanvasGroup.h"
@@ -158,6 +159,34 @@ TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
     EXPECT_FALSE(Frame());
     windowDrawer_.Invalidate();
     EXPECT_TRUE(Frame());
+}
+
+// A draw that comes early in the list marks only its own place, not every draw after it.
+TEST(FrameRecordingTest, ChangedRegionsPairTheDrawsBothFramesShare) {
+    auto square = [](engine::FrameRecording& r, float x, float y) {
+        const engine::Vertex v[4] = {{{x, y}, {}, Color::White()},
+                                     {{x, y + 10.f}, {}, Color::White()},
+                                     {{x + 10.f, y + 10.f}, {}, Color::White()},
+                                     {{x + 10.f, y}, {}, Color::White()}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        r.DrawGeometry(nullptr, v, idx, std::nullopt);
+    };
+    engine::FrameRecording before, after;
+    before.BeginFrame(Color::Black());
+    after.BeginFrame(Color::Black());
+    for (int i = 0; i < 40; ++i)
+        square(before, 20.f * i, 500.f);
+    square(after, 100.f, 1500.f);  // came
+    for (int i = 0; i < 40; ++i)
+        if (i != 20) square(after, 20.f * i, i == 30 ? 700.f : 500.f);  // one went, one moved
+
+    std::vector<engine::Rect> regions;
+    ASSERT_TRUE(after.ChangedRegions(before, regions));
+    float area = 0.f;
+    for (const engine::Rect& r : regions)
+        area += r.width * r.height;
+    EXPECT_EQ(regions.size(), 4u);
+    EXPECT_FLOAT_EQ(area, 400.f);
 }
 
 }  // namespace
