@@ -100,23 +100,27 @@ void FrameRecording::DrawGeometry(const Texture* texture, std::span<const Vertex
     indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
-void FrameRecording::Replay(Renderer& target) const {
-    for (const Draw& d : draws_)
+void FrameRecording::Replay(Renderer& target, size_t from, size_t to) const {
+    for (size_t i = from; i < std::min(to, draws_.size()); ++i) {
+        const Draw& d = draws_[i];
         target.DrawGeometry(d.texture,
                             std::span<const Vertex>(vertices_.data() + d.firstVertex, d.vertexCount),
                             std::span<const int>(indices_.data() + d.firstIndex, d.indexCount), d.clip);
+    }
 }
 
-void FrameRecording::Replay(Renderer& target, const Rect& region) const {
-    for (const Draw& d : draws_)
-        if (Meets(d.bounds, region))
+void FrameRecording::Replay(Renderer& target, const Rect& region, size_t from) const {
+    for (size_t i = from; i < draws_.size(); ++i)
+        if (const Draw& d = draws_[i]; Meets(d.bounds, region))
             target.DrawGeometry(d.texture,
                                 std::span<const Vertex>(vertices_.data() + d.firstVertex, d.vertexCount),
                                 std::span<const int>(indices_.data() + d.firstIndex, d.indexCount), d.clip);
 }
 
-bool FrameRecording::ChangedRegions(const FrameRecording& other, std::vector<Rect>& out) const {
+bool FrameRecording::ChangedRegions(const FrameRecording& other, std::vector<Rect>& out,
+                                    size_t* firstChanged) const {
     out.clear();
+    if (firstChanged != nullptr) *firstChanged = 0;
     if (std::memcmp(&clear_, &other.clear_, sizeof(Color)) != 0) return false;
     auto add = [&out](const Rect& r) {
         if (r.width > 0.f && r.height > 0.f) AddRegion(out, r);
@@ -128,6 +132,11 @@ bool FrameRecording::ChangedRegions(const FrameRecording& other, std::vector<Rec
     constexpr size_t kLookAhead = 16;
     const size_t n = draws_.size(), m = other.draws_.size();
     size_t i = 0, j = 0;
+    while (i < n && j < m && SameDraw(other, i, j, true)) {
+        ++i;
+        ++j;
+    }
+    if (firstChanged != nullptr) *firstChanged = i;
     while (i < n && j < m) {
         if (SameDraw(other, i, j, true)) {
             ++i;

@@ -3,6 +3,7 @@
 // geometry; comparing two recordings tells whether a frame would look different from the one on
 // screen, so a window can skip presenting frames in which nothing visible changed. Textures
 // never change their pixels and their ids are never reused, so ids identify what is drawn.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,14 +30,16 @@ public:
     // Draws recorded from now on carry `tag`.
     void SetTag(Tag tag) { tag_ = tag; }
 
-    // Draws the frame onto `target` inside a frame the target has begun.
-    void Replay(Renderer& target) const;
-    // Only the draws that reach into `region` (design units).
-    void Replay(Renderer& target, const Rect& region) const;
+    // Draws the frame onto `target` inside a frame the target has begun: draws `from` up to `to`.
+    void Replay(Renderer& target, size_t from = 0, size_t to = SIZE_MAX) const;
+    // Only the draws from `from` on that reach into `region` (design units).
+    void Replay(Renderer& target, const Rect& region, size_t from = 0) const;
     // Where this frame differs from `other`: the places (design units) of the draws that differ,
     // came or went; places that overlap much are merged, and there are at most 64. False when the
     // clear colour differs: then all of it is to be drawn.
-    bool ChangedRegions(const FrameRecording& other, std::vector<Rect>& out) const;
+    // `firstChanged`, when given, is the number of leading draws both frames share.
+    bool ChangedRegions(const FrameRecording& other, std::vector<Rect>& out,
+                        size_t* firstChanged = nullptr) const;
     // Whether both frames draw the same thing: same clear colour, and the same draws in order with
     // the same textures, geometry and clips (bit for bit).
     bool SameAs(const FrameRecording& other) const;

@@ -111,6 +111,27 @@ void UIDrawer::MarkDecoration() {
     });
 }
 
+void UIDrawer::UpdateLayer(Renderer& renderer, size_t shared) {
+    // The layer holds the first layerDraws_ draws of the frame on screen; a change among them
+    // spoils it.
+    if (stale_ || shared < layerDraws_ || !renderer.KeepsLayer()) layerDraws_ = 0;
+    if (layerDraws_ > 0) return;
+    if (stale_) {
+        steadyFrames_ = 0;
+        return;
+    }
+    // Drawing the layer costs a frame's worth of the draws it keeps: it is made only once the
+    // changes kept clear of the same first draws for a few frames running.
+    steadyDraws_ = steadyFrames_ == 0 ? shared : std::min(steadyDraws_, shared);
+    if (++steadyFrames_ < kSteadyFrames || steadyDraws_ == 0) return;
+    if (renderer.BeginLayer(clearColor)) {
+        recording_.Replay(renderer, 0, steadyDraws_);
+        renderer.EndLayer();
+        layerDraws_ = steadyDraws_;
+    }
+    steadyFrames_ = 0;
+}
+
 bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
                        std::string* error) {
     ok = true;
@@ -135,12 +156,16 @@ bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::
         ++skipped_;
         return false;
     }
+    size_t shared = 0;
+    bool partial = !stale_ && recording_.ChangedRegions(onScreen_, regions_, &shared);
+    UpdateLayer(renderer, shared);
     // Only the places that changed are drawn again, over the frame the window still holds.
-    bool partial = !stale_ && renderer.KeepsLastFrame() && recording_.ChangedRegions(onScreen_, regions_);
+    partial = partial && renderer.KeepsLastFrame();
     if (partial) {
         MergeDownTo(regions_, kMaxRegions);
         partial = Area(regions_) < kPartialShare * Area(canvasBounds(renderer));
     }
+    const bool layered = layerDraws_ > 0;
     if (partial) {
         // The selection reaches further than the cleared pixels, so nothing that rounding lets
         // into a region is left out of it.
@@ -148,11 +173,13 @@ bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::
         renderer.BeginKeptFrame();
         for (const Rect& r : regions_) {
             renderer.BeginRegion(Grow(r, 2.f * pixel), clearColor);
-            recording_.Replay(renderer, Grow(r, 6.f * pixel));
+            if (layered) renderer.DrawLayer();
+            recording_.Replay(renderer, Grow(r, 6.f * pixel), layerDraws_);
         }
     } else {
         renderer.BeginFrame(clearColor);
-        recording_.Replay(renderer);
+        if (layered) renderer.DrawLayer();
+        recording_.Replay(renderer, layerDraws_);
     }
     if (screenshot) ok = renderer.SaveScreenshot(*screenshot, error);
     renderer.EndFrame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
                  d->transform().SetLocalScale({1.4f, 1.4f, 1.f});
          },
          true},
+        {"window lost its pixels", [&] { windowDrawer_.Invalidate(); }, true},
         {"background colour",
          [&] {
              back->color = {0.5f, 0.1f, 0.1f, 1.f};
@@ -106,10 +108,16 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
          false},
         {"nothing again", [] {}, false},
     };
+    size_t mostLayered = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
         EXPECT_EQ(Frame(), step.presents);
+        // Frames composed over the layer of unchanging first draws are among those checked.
+        mostLayered = std::max(mostLayered, windowDrawer_.layerDraws());
+        if (step.what == "window lost its pixels") {
+            EXPECT_EQ(windowDrawer_.layerDraws(), 0u);
+        }
         Render();
         const engine::PixelBuffer& whole = renderer_.pixels();
         const engine::PixelBuffer& partial = kept_.pixels();
@@ -120,6 +128,7 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
                 differing += whole.At(x, y) == partial.At(x, y) ? 0 : 1;
         EXPECT_EQ(differing, 0);
     }
+    EXPECT_GT(mostLayered, 0u);
 }
 
 TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
