@@ -236,7 +236,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         for (int y = 0; y < px.height() && opaque; ++y)
             for (int x = 0; x < px.width() && opaque; ++x)
                 opaque = px.At(x, y).a == 255;
-        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_, opaque, true}).first;
+        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_, opaque, VisibleBox(px), true}).first;
     }
     it->second.lastUsedFrame = frame_;
     return it->second.texture;
@@ -247,9 +247,12 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (vertices.empty() || indices.size() < 3) return;
     SDL_Texture* t = texture != nullptr ? Upload(*texture) : white_;
     if (t == nullptr) return;
+    Vertex trimmed[4];
     if (texture != nullptr) {
         // An opaque picture drawn at full alpha needs no blending, which halves its fill cost.
         Uploaded& up = uploaded_[texture->id()];
+        if (up.visible.empty()) return;  // nothing of it shows
+        if (TrimQuad(vertices, up.visible, texture->width(), texture->height(), trimmed)) vertices = trimmed;
         const bool blend = !up.opaque || std::any_of(vertices.begin(), vertices.end(),
                                                      [](const Vertex& v) { return v.color.a < 1.f; });
         if (blend != up.blending) {

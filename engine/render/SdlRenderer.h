@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TightQuad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -67,6 +68,7 @@ private:
         SDL_Texture* texture = nullptr;
         long lastUsedFrame = 0;
         bool opaque = false;   // every pixel fully opaque
+        TexelBox visible;      // the texels that are not fully transparent
         bool blending = true;  // the blend mode now set on the texture
     };
     SDL_Window* window_ = nullptr;
