@@ -115,19 +115,21 @@ void UIDrawer::UpdateLayer(Renderer& renderer, size_t shared) {
     // The layer holds the first layerDraws_ draws of the frame on screen; a change among them
     // spoils it.
     if (stale_ || shared < layerDraws_ || !renderer.KeepsLayer()) layerDraws_ = 0;
-    if (layerDraws_ > 0) return;
     if (stale_) {
         steadyFrames_ = 0;
         return;
     }
-    // Drawing the layer costs a frame's worth of the draws it keeps: it is made only once the
-    // changes kept clear of the same first draws for a few frames running.
-    steadyDraws_ = steadyFrames_ == 0 ? shared : std::min(steadyDraws_, shared);
-    if (++steadyFrames_ < kSteadyFrames || steadyDraws_ == 0) return;
+    // Drawing the layer costs a frame's worth of the draws it keeps: it is made, or made again
+    // higher, once the changes of a few frames running kept clear of a quarter more first draws.
+    recentShared_[static_cast<size_t>(steadyFrames_) % recentShared_.size()] = shared;
+    if (++steadyFrames_ < static_cast<int>(recentShared_.size())) return;
+    const size_t steady = *std::min_element(recentShared_.begin(), recentShared_.end());
+    if (steady == 0 || steady <= layerDraws_ + layerDraws_ / 4) return;
+    layerDraws_ = 0;
     if (renderer.BeginLayer(clearColor)) {
-        recording_.Replay(renderer, 0, steadyDraws_);
+        recording_.Replay(renderer, 0, steady);
         renderer.EndLayer();
-        layerDraws_ = steadyDraws_;
+        layerDraws_ = steady;
     }
     steadyFrames_ = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Draws every canvas of the loaded scenes onto a renderer, once per frame.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,7 +56,6 @@ private:
     // Keeps, drops or makes the layer of the frame's unchanging first draws; `shared`: how many
     // first draws the new frame shares with the one on screen.
     void UpdateLayer(Renderer& renderer, size_t shared);
-    static constexpr int kSteadyFrames = 3;
 
     FrameRecording recording_;
     FrameRecording onScreen_;
@@ -65,7 +65,7 @@ private:
     double lastPresent_ = -1.0;
     bool stale_ = true;
     size_t layerDraws_ = 0;
-    size_t steadyDraws_ = 0;
+    std::array<size_t, 3> recentShared_{};  // of the last presented frames
     int steadyFrames_ = 0;
     long presented_ = 0;
     long skipped_ = 0;
