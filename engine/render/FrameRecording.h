@@ -3,6 +3,7 @@
 // geometry; comparing two recordings tells whether a frame would look different from the one on
 // screen, so a window can skip presenting frames in which nothing visible changed. Textures
 // never change their pixels and their ids are never reused, so ids identify what is drawn.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,21 +30,25 @@ public:
     // Draws recorded from now on carry `tag`.
     void SetTag(Tag tag) { tag_ = tag; }
 
-    // Draws the frame onto `target` inside a frame the target has begun.
-    void Replay(Renderer& target) const;
-    // Only the draws that reach into `region` (design units).
-    void Replay(Renderer& target, const Rect& region) const;
+    // Draws the frame onto `target` inside a frame the target has begun: draws `from` up to `to`.
+    void Replay(Renderer& target, size_t from = 0, size_t to = SIZE_MAX) const;
+    // Only the draws from `from` on that reach into `region` (design units).
+    void Replay(Renderer& target, const Rect& region, size_t from = 0) const;
     // Where this frame differs from `other`: the places (design units) of the draws that differ,
-    // came or went, overlapping ones merged. False when the clear colour differs: then all of it
-    // is to be drawn.
-    bool ChangedRegions(const FrameRecording& other, std::vector<Rect>& out) const;
+    // came or went; places that overlap much are merged, and there are at most 64. False when the
+    // clear colour differs: then all of it is to be drawn.
+    // `firstChanged`, when given, is the number of leading draws both frames share.
+    bool ChangedRegions(const FrameRecording& other, std::vector<Rect>& out,
+                        size_t* firstChanged = nullptr) const;
     // Whether both frames draw the same thing: same clear colour, and the same draws in order with
     // the same textures, geometry and clips (bit for bit).
     bool SameAs(const FrameRecording& other) const;
-    // Like SameAs, but draws whose tag `ignore` accepts may differ in geometry and colour (never
-    // in number, texture or order); false when anything else differs.
+    // Marks the draws whose tag `isDecoration` accepts as decoration.
     template <typename Pred>
-    bool SameExceptTagged(const FrameRecording& other, Pred ignore) const;
+    void MarkDecoration(Pred isDecoration);
+    // Like SameAs, but leaving out the draws either frame marked as decoration: those may differ,
+    // come or go.
+    bool SameApartFromDecoration(const FrameRecording& other) const;
 
     size_t drawCount() const { return draws_.size(); }
     bool empty() const { return draws_.empty(); }
@@ -57,6 +62,7 @@ private:
         ClipRect clip;
         Tag tag;
         Rect bounds;  // what the draw can touch, design units
+        bool decoration;
     };
     bool SameDraw(const FrameRecording& other, size_t i, size_t j, bool geometry) const;
     bool SameHeader(const FrameRecording& other) const;
@@ -70,11 +76,9 @@ private:
 };
 
 template <typename Pred>
-bool FrameRecording::SameExceptTagged(const FrameRecording& other, Pred ignore) const {
-    if (!SameHeader(other)) return false;
-    for (size_t i = 0; i < draws_.size(); ++i)
-        if (!SameDraw(other, i, i, !ignore(draws_[i].tag))) return false;
-    return true;
+void FrameRecording::MarkDecoration(Pred isDecoration) {
+    for (Draw& d : draws_)
+        d.decoration = isDecoration(d.tag);
 }
 
 }  // namespace engine

@@ -51,6 +51,20 @@ public:
         (void)clear;
     }
 
+    // A layer: a picture of a frame's first draws, kept apart so later frames whose changes all lie
+    // above those draws start from it instead of drawing them again. BeginLayer (outside a frame)
+    // clears the layer to `clear` and sends the draws that follow into it, until EndLayer; false when
+    // the backend keeps no layer.
+    virtual bool BeginLayer(Color clear) {
+        (void)clear;
+        return false;
+    }
+    virtual void EndLayer() {}
+    // Whether the layer holds what was last drawn into it, at the current output size.
+    virtual bool KeepsLayer() const { return false; }
+    // Inside a frame: copies the layer over the frame (over the current region only, inside one).
+    virtual void DrawLayer() {}
+
     // A rectangle of `size` centred on `center`, turned `rotationDeg` counter-clockwise.
     void DrawQuad(Vector2 center, Vector2 size, float rotationDeg, Color color,
                   const Texture* texture = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f},

@@ -75,6 +75,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, up] : uploaded_)
         SDL_DestroyTexture(up.texture);
     if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
+    if (layerTarget_ != nullptr) SDL_DestroyTexture(layerTarget_);
     if (white_ != nullptr) SDL_DestroyTexture(white_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -87,29 +88,85 @@ Letterbox SdlRenderer::letterbox() const {
     return Letterbox(w, h);
 }
 
-bool SdlRenderer::BindFrameTarget(int width, int height) {
-    if (frameTarget_ != nullptr && (targetWidth_ != width || targetHeight_ != height)) {
-        SDL_DestroyTexture(frameTarget_);
-        frameTarget_ = nullptr;
-        targetHeld_ = false;
+SDL_Texture* SdlRenderer::OutputTarget(SDL_Texture*& target, int& width, int& height, bool& held, int w,
+                                       int h) {
+    if (target != nullptr && (width != w || height != h)) {
+        SDL_DestroyTexture(target);
+        target = nullptr;
+        held = false;
     }
-    if (frameTarget_ == nullptr && SDL_RenderTargetSupported(renderer_) && width > 0 && height > 0) {
-        frameTarget_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (frameTarget_ != nullptr) {
-            // Copied to the window pixel for pixel: no blending, no filtering.
-            SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeNearest);
+    if (target == nullptr && SDL_RenderTargetSupported(renderer_) && w > 0 && h > 0) {
+        target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (target != nullptr) {
+            // Copied pixel for pixel: no blending, no filtering.
+            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
         }
-        targetWidth_ = width;
-        targetHeight_ = height;
-        targetHeld_ = false;
+        width = w;
+        height = h;
+        held = false;
     }
+    return target;
+}
+
+bool SdlRenderer::BindFrameTarget(int width, int height) {
+    OutputTarget(frameTarget_, targetWidth_, targetHeight_, targetHeld_, width, height);
     targetBound_ = frameTarget_ != nullptr && SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
     if (targetBound_) return true;
     SDL_SetRenderTarget(renderer_, nullptr);
     targetHeld_ = false;
     return false;
+}
+
+void SdlRenderer::ReadOutputSize(int& w, int& h) {
+    // The window's output size: read before a target is bound, which would report its own.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    w = 0;
+    h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    output_ = Letterbox(w, h);
+}
+
+bool SdlRenderer::BeginLayer(Color clear) {
+    int w = 0, h = 0;
+    ReadOutputSize(w, h);
+    layerHeld_ = false;
+    if (OutputTarget(layerTarget_, layerWidth_, layerHeight_, layerHeld_, w, h) == nullptr ||
+        SDL_SetRenderTarget(renderer_, layerTarget_) != 0) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return false;
+    }
+    hasRegion_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerHeld_ = layerTarget_ != nullptr;
+}
+
+bool SdlRenderer::KeepsLayer() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return layerHeld_ && layerTarget_ != nullptr && w == layerWidth_ && h == layerHeight_;
+}
+
+void SdlRenderer::DrawLayer() {
+    if (!layerHeld_ || layerTarget_ == nullptr) return;
+    if (hasRegion_) {
+        if (regionX1_ <= regionX0_ || regionY1_ <= regionY0_) return;
+        const SDL_Rect area{regionX0_, regionY0_, regionX1_ - regionX0_, regionY1_ - regionY0_};
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderCopy(renderer_, layerTarget_, &area, &area);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layerTarget_, nullptr, nullptr);
 }
 
 bool SdlRenderer::KeepsLastFrame() const {
@@ -129,10 +186,7 @@ void SdlRenderer::FillArea(const SDL_Rect& area, Color clear) {
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     int w = 0, h = 0;
-    // The window's output size: read before a target is bound, which would report its own.
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    output_ = Letterbox(w, h);
+    ReadOutputSize(w, h);
     BindFrameTarget(w, h);
     hasRegion_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -184,7 +238,9 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
                 opaque = px.At(x, y).a == 255;
         std::weak_ptr<const Texture> owner = texture.weak_from_this();
         const bool shared = !owner.expired();
-        it = uploaded_.emplace(texture.id(), Uploaded{t, frame_, opaque, true, std::move(owner), shared})
+        it = uploaded_
+                 .emplace(texture.id(),
+                          Uploaded{t, frame_, opaque, VisibleBox(px), true, std::move(owner), shared})
                  .first;
     }
     it->second.lastUsedFrame = frame_;
@@ -196,9 +252,12 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
     if (vertices.empty() || indices.size() < 3) return;
     SDL_Texture* t = texture != nullptr ? Upload(*texture) : white_;
     if (t == nullptr) return;
+    Vertex trimmed[4];
     if (texture != nullptr) {
         // An opaque picture drawn at full alpha needs no blending, which halves its fill cost.
         Uploaded& up = uploaded_[texture->id()];
+        if (up.visible.empty()) return;  // nothing of it shows
+        if (TrimQuad(vertices, up.visible, texture->width(), texture->height(), trimmed)) vertices = trimmed;
         const bool blend = !up.opaque || std::any_of(vertices.begin(), vertices.end(),
                                                      [](const Vertex& v) { return v.color.a < 1.f; });
         if (blend != up.blending) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TightQuad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -39,6 +40,10 @@ public:
     bool KeepsLastFrame() const override;
     void BeginKeptFrame() override;
     void BeginRegion(const Rect& region, Color clear) override;
+    bool BeginLayer(Color clear) override;
+    void EndLayer() override;
+    bool KeepsLayer() const override;
+    void DrawLayer() override;
     // In window coordinates, the ones SDL's pointer events use.
     Letterbox letterbox() const override;
 
@@ -54,12 +59,18 @@ private:
     // Frames are drawn into `frameTarget_`, which keeps them between presents; false when the
     // driver has no render targets (every frame then draws straight into the window).
     bool BindFrameTarget(int width, int height);
+    // A texture of the output's size that keeps what is drawn into it (recreated when the size
+    // changed; `held` turns false then).
+    SDL_Texture* OutputTarget(SDL_Texture*& target, int& width, int& height, bool& held, int w, int h);
+    // Reads the window's output size into output_ (unbinding any target to do so).
+    void ReadOutputSize(int& w, int& h);
     void FillArea(const SDL_Rect& area, Color clear);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         long lastUsedFrame = 0;
         bool opaque = false;   // every pixel fully opaque
+        TexelBox visible;      // the texels that are not fully transparent
         bool blending = true;  // the blend mode now set on the texture
         // The texture, when shared: once it is gone nothing can draw it again (text that changed).
         std::weak_ptr<const Texture> owner;
@@ -75,6 +86,9 @@ private:
     int targetWidth_ = 0, targetHeight_ = 0;
     bool targetHeld_ = false;   // the target holds the last presented frame
     bool targetBound_ = false;  // this frame draws into the target
+    SDL_Texture* layerTarget_ = nullptr;
+    int layerWidth_ = 0, layerHeight_ = 0;
+    bool layerHeld_ = false;
     bool hasRegion_ = false;
     int regionX0_ = 0, regionY0_ = 0, regionX1_ = 0, regionY1_ = 0;  // output pixels
     std::unordered_map<uint64_t, Uploaded> uploaded_;

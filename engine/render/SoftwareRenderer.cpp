@@ -81,6 +81,29 @@ void SoftwareRenderer::BeginRegion(const Rect& region, Color clear) {
             pixels_.Set(x, y, c);
 }
 
+bool SoftwareRenderer::BeginLayer(Color clear) {
+    std::swap(pixels_, layer_);
+    if (pixels_.width() != layer_.width() || pixels_.height() != layer_.height())
+        pixels_ = PixelBuffer(layer_.width(), layer_.height());
+    BeginFrame(clear);
+    layerHeld_ = false;
+    return true;
+}
+
+void SoftwareRenderer::EndLayer() {
+    std::swap(pixels_, layer_);
+    hasRegion_ = false;
+    layerHeld_ = true;
+}
+
+void SoftwareRenderer::DrawLayer() {
+    if (!layerHeld_) return;
+    const Bounds b = hasRegion_ ? region_ : Bounds{0, 0, pixels_.width(), pixels_.height()};
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x)
+            pixels_.Set(x, y, layer_.At(x, y));
+}
+
 void SoftwareRenderer::BeginFrame(Color clear) {
     hasRegion_ = false;
     pixels_.Fill({ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)});

@@ -24,6 +24,10 @@ public:
     bool KeepsLastFrame() const override { return keeps_ && held_; }
     void BeginKeptFrame() override;
     void BeginRegion(const Rect& region, Color clear) override;
+    bool BeginLayer(Color clear) override;
+    void EndLayer() override;
+    bool KeepsLayer() const override { return layerHeld_; }
+    void DrawLayer() override;
 
     // The frame being drawn, for checks without a copy.
     const PixelBuffer& pixels() const { return pixels_; }
@@ -46,6 +50,8 @@ private:
     bool held_ = false;
     bool hasRegion_ = false;
     Bounds region_{0, 0, 0, 0};
+    PixelBuffer layer_;  // while a layer is drawn, the frame's pixels wait here
+    bool layerHeld_ = false;
 };
 
 }  // namespace engine

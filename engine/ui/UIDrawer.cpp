@@ -94,21 +94,44 @@ Rect canvasBounds(const Renderer& renderer) {
 
 }  // namespace
 
-bool UIDrawer::OnlyDecorationChanged() {
+void UIDrawer::MarkDecoration() {
     endless_.clear();
     TweenManager::Instance().EndlessTargets(endless_);
+    std::sort(endless_.begin(), endless_.end());
     auto endless = [this](const GameObject* o) {
-        if (std::find(endless_.begin(), endless_.end(), o) != endless_.end()) return true;
+        if (std::binary_search(endless_.begin(), endless_.end(), o)) return true;
         const auto* rig = o->GetComponent<SkeletonGraphic>();
         return rig != nullptr && rig->enabled() && rig->AnimationState().OnlyLoops();
     };
-    auto decoration = [&](FrameRecording::Tag tag) {
+    recording_.MarkDecoration([&](FrameRecording::Tag tag) {
         if (tag >= items_.size()) return false;
         for (const GameObject* o = items_[tag].graphic->gameObject(); o != nullptr; o = o->parent())
             if (endless(o)) return true;
         return false;
-    };
-    return recording_.SameExceptTagged(onScreen_, decoration);
+    });
+}
+
+void UIDrawer::UpdateLayer(Renderer& renderer, size_t shared) {
+    // The layer holds the first layerDraws_ draws of the frame on screen; a change among them
+    // spoils it.
+    if (stale_ || shared < layerDraws_ || !renderer.KeepsLayer()) layerDraws_ = 0;
+    if (stale_) {
+        steadyFrames_ = 0;
+        return;
+    }
+    // Drawing the layer costs a frame's worth of the draws it keeps: it is made, or made again
+    // higher, once the changes of a few frames running kept clear of a quarter more first draws.
+    recentShared_[static_cast<size_t>(steadyFrames_) % recentShared_.size()] = shared;
+    if (++steadyFrames_ < static_cast<int>(recentShared_.size())) return;
+    const size_t steady = *std::min_element(recentShared_.begin(), recentShared_.end());
+    if (steady == 0 || steady <= layerDraws_ + layerDraws_ / 4) return;
+    layerDraws_ = 0;
+    if (renderer.BeginLayer(clearColor)) {
+        recording_.Replay(renderer, 0, steady);
+        renderer.EndLayer();
+        layerDraws_ = steady;
+    }
+    steadyFrames_ = 0;
 }
 
 bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
@@ -126,18 +149,25 @@ bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::
         ++skipped_;
         return false;
     }
-    // Endless decoration alone moves at a lower rate: a pulse reads the same, for a fraction of the fill.
+    // Endless decoration alone (moving, coming or going) is shown at a lower rate: a pulse reads
+    // the same, for a fraction of the fill. Every frame that may reach the screen is marked, so the
+    // one on screen always is.
+    MarkDecoration();
     if (!stale_ && !screenshot && decorationFps > 0.f && now - lastPresent_ < 1.0 / decorationFps &&
-        OnlyDecorationChanged()) {
+        recording_.SameApartFromDecoration(onScreen_)) {
         ++skipped_;
         return false;
     }
+    size_t shared = 0;
+    bool partial = !stale_ && recording_.ChangedRegions(onScreen_, regions_, &shared);
+    UpdateLayer(renderer, shared);
     // Only the places that changed are drawn again, over the frame the window still holds.
-    bool partial = !stale_ && renderer.KeepsLastFrame() && recording_.ChangedRegions(onScreen_, regions_);
+    partial = partial && renderer.KeepsLastFrame();
     if (partial) {
         MergeDownTo(regions_, kMaxRegions);
         partial = Area(regions_) < kPartialShare * Area(canvasBounds(renderer));
     }
+    const bool layered = layerDraws_ > 0;
     if (partial) {
         // The selection reaches further than the cleared pixels, so nothing that rounding lets
         // into a region is left out of it.
@@ -145,11 +175,13 @@ bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::
         renderer.BeginKeptFrame();
         for (const Rect& r : regions_) {
             renderer.BeginRegion(Grow(r, 2.f * pixel), clearColor);
-            recording_.Replay(renderer, Grow(r, 6.f * pixel));
+            if (layered) renderer.DrawLayer();
+            recording_.Replay(renderer, Grow(r, 6.f * pixel), layerDraws_);
         }
     } else {
         renderer.BeginFrame(clearColor);
-        recording_.Replay(renderer);
+        if (layered) renderer.DrawLayer();
+        recording_.Replay(renderer, layerDraws_);
     }
     if (screenshot) ok = renderer.SaveScreenshot(*screenshot, error);
     renderer.EndFrame();

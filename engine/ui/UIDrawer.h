@@ -1,5 +1,6 @@
 #pragma once
 // Draws every canvas of the loaded scenes onto a renderer, once per frame.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,15 +39,23 @@ public:
     bool Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
                  std::string* error = nullptr);
     // The window's pixels are gone or stale (expose, resize, focus, lost context): the next
-    // Present draws whatever it records.
-    void Invalidate() { stale_ = true; }
+    // Present draws whatever it records, and the layer is made again.
+    void Invalidate() {
+        stale_ = true;
+        layerDraws_ = 0;
+    }
+    // How many of the frame's first draws come from the kept layer (0: none).
+    size_t layerDraws() const { return layerDraws_; }
     // Frames Present drew and frames it found unchanged.
     long presentedFrames() const { return presented_; }
     long skippedFrames() const { return skipped_; }
 
 private:
-    // Whether the only draws that differ from the frame on screen are endless decoration.
-    bool OnlyDecorationChanged();
+    // Marks the draws of endless decoration in the frame just recorded.
+    void MarkDecoration();
+    // Keeps, drops or makes the layer of the frame's unchanging first draws; `shared`: how many
+    // first draws the new frame shares with the one on screen.
+    void UpdateLayer(Renderer& renderer, size_t shared);
 
     FrameRecording recording_;
     FrameRecording onScreen_;
@@ -55,6 +64,9 @@ private:
     std::vector<const GameObject*> endless_;
     double lastPresent_ = -1.0;
     bool stale_ = true;
+    size_t layerDraws_ = 0;
+    std::array<size_t, 3> recentShared_{};  // of the last presented frames
+    int steadyFrames_ = 0;
     long presented_ = 0;
     long skipped_ = 0;
 };

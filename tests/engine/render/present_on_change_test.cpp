@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenFactory.h"
 #include "engine/ui/CanvasGroup.h"
@@ -49,6 +51,7 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
     panel->gameObject()->AddComponent<engine::RectMask2D>();
     auto* inner = MakeImage(panel->gameObject(), "Inner", {880, 1400}, {200, 100}, {0, 0, 1, 0.7f});
     auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* offCanvas = MakeImage(canvas, "OffCanvas", {-400, 900}, {100, 100}, {1, 1, 1, 1});
     engine::Image* late = nullptr;
     // Far apart, so their changes make more places than a frame redraws one by one.
     std::vector<engine::Image*> dots;
@@ -92,17 +95,29 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
                  d->transform().SetLocalScale({1.4f, 1.4f, 1.f});
          },
          true},
+        {"window lost its pixels", [&] { windowDrawer_.Invalidate(); }, true},
         {"background colour",
          [&] {
              back->color = {0.5f, 0.1f, 0.1f, 1.f};
          },
          true},
+        {"move outside the canvas",
+         [&] {
+             offCanvas->transform().SetPosition({-300.f, 1000.f, 0.f});
+         },
+         false},
         {"nothing again", [] {}, false},
     };
+    size_t mostLayered = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
         EXPECT_EQ(Frame(), step.presents);
+        // Frames composed over the layer of unchanging first draws are among those checked.
+        mostLayered = std::max(mostLayered, windowDrawer_.layerDraws());
+        if (step.what == "window lost its pixels") {
+            EXPECT_EQ(windowDrawer_.layerDraws(), 0u);
+        }
         Render();
         const engine::PixelBuffer& whole = renderer_.pixels();
         const engine::PixelBuffer& partial = kept_.pixels();
@@ -113,6 +128,7 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
                 differing += whole.At(x, y) == partial.At(x, y) ? 0 : 1;
         EXPECT_EQ(differing, 0);
     }
+    EXPECT_GT(mostLayered, 0u);
 }
 
 TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
@@ -126,6 +142,15 @@ TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
     for (int i = 0; i < 60; ++i)
         presented += Frame() ? 1 : 0;
     EXPECT_GE(presented, static_cast<int>(windowDrawer_.decorationFps) - 1);
+    EXPECT_LE(presented, static_cast<int>(windowDrawer_.decorationFps) + 1);
+
+    // Parts of the decoration that come and go are decoration too.
+    auto* blink = MakeImage(pulse->gameObject(), "Blink", {300, 300}, {40, 40}, {0, 0, 1, 1});
+    presented = 0;
+    for (int i = 0; i < 60; ++i) {
+        blink->gameObject()->SetActive(i % 2 == 0);
+        presented += Frame() ? 1 : 0;
+    }
     EXPECT_LE(presented, static_cast<int>(windowDrawer_.decorationFps) + 1);
 
     // Anything else moving shows every frame, the decoration with it.
@@ -143,6 +168,34 @@ TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
     EXPECT_FALSE(Frame());
     windowDrawer_.Invalidate();
     EXPECT_TRUE(Frame());
+}
+
+// A draw that comes early in the list marks only its own place, not every draw after it.
+TEST(FrameRecordingTest, ChangedRegionsPairTheDrawsBothFramesShare) {
+    auto square = [](engine::FrameRecording& r, float x, float y) {
+        const engine::Vertex v[4] = {{{x, y}, {}, Color::White()},
+                                     {{x, y + 10.f}, {}, Color::White()},
+                                     {{x + 10.f, y + 10.f}, {}, Color::White()},
+                                     {{x + 10.f, y}, {}, Color::White()}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        r.DrawGeometry(nullptr, v, idx, std::nullopt);
+    };
+    engine::FrameRecording before, after;
+    before.BeginFrame(Color::Black());
+    after.BeginFrame(Color::Black());
+    for (int i = 0; i < 40; ++i)
+        square(before, 20.f * i, 500.f);
+    square(after, 100.f, 1500.f);  // came
+    for (int i = 0; i < 40; ++i)
+        if (i != 20) square(after, 20.f * i, i == 30 ? 700.f : 500.f);  // one went, one moved
+
+    std::vector<engine::Rect> regions;
+    ASSERT_TRUE(after.ChangedRegions(before, regions));
+    float area = 0.f;
+    for (const engine::Rect& r : regions)
+        area += r.width * r.height;
+    EXPECT_EQ(regions.size(), 4u);
+    EXPECT_FLOAT_EQ(area, 400.f);
 }
 
 }  // namespace
