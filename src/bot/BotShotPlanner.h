@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/Math.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/ShootType.h"
 
 namespace ZemraGame::Games {
@@ -31,8 +32,8 @@ struct BotShotPlan {
 class BotShotPlanner {
 public:
     // Angles a pointer inside the design canvas can reach (the aim refuses flatter ones anyway).
-    static constexpr float kMinAngle = 10.f;
-    static constexpr float kMaxAngle = 170.f;
+    static constexpr float kMinAngle = Games::BoardGeometry::kMinAimAngle;
+    static constexpr float kMaxAngle = Games::BoardGeometry::kMaxAimAngle;
     static constexpr float kAngleStep = 1.f;
 
     // How the angles are cast. Neighbouring angles mostly come to rest in the same cell, so the
