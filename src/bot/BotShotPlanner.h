@@ -48,8 +48,9 @@ public:
     // `withNext` also scores the next bubble (a swap).
     BotShotPlan Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, bool withNext);
 
-    // Value of `shot` coming to rest in the free cell (row, column): pops and drops dominate,
-    // then same-colour neighbours; a taken cell is worth nothing.
+    // Value of `shot` coming to rest in the free cell (row, column): the bare bubbles it pops and
+    // what they drop dominate, then the covers it strips (ice stays), then same-colour neighbours;
+    // a taken cell is worth nothing.
     static float ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
                               const Games::BaseBubble& shot, bool* clears = nullptr);
     // Value of a bomb, thunder or rainbow landing there: the pieces its highlight would take.
