@@ -130,6 +130,33 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
     EXPECT_LE(PlayTestTuner::TunedShots(row, 30, 0.7), PlayTestTuner::TunedShots(row, 30, 0.99));
 }
 
+// The casual player's easy wins must not take the allowance below what the expert's worst runs
+// need: its need on one board spreads widely with the launcher's random colours.
+TEST(PlayTestTuner, KeepsRoomForTheExpertsWorstRuns) {
+    DesignedLevel level = LevelDesigner(9).DesignAll(30).back();
+    level.averageShots = 0;
+    level.cfg.setlevelShootCount = 20;
+    PlayTestRow row = Row(5, 5, 15.0, 20);  // the casual player won every run with most shots left
+    DesignedLevel alone = level;
+    PlayTestTuner::Tune(alone, row, 240, 0.9);
+    EXPECT_LT(alone.cfg.setlevelShootCount, 20);
+
+    row.expertRuns = 5;
+    row.expertWins = 5;
+    row.expertShotsLeft = 6.0;  // a mean need of 14
+    PlayTestTuner::Tune(level, row, 240, 0.9);
+    EXPECT_GE(level.cfg.setlevelShootCount, 24);
+    EXPECT_LE(level.cfg.setlevelShootCount, PlayTestTuner::HighestShots(20));
+
+    const PlayTestTable read = Table(
+        "level,shots,expert_runs,expert_wins,expert_average_stars,expert_average_shots_left,expert_average_"
+        "score,"
+        "casual_runs,casual_wins,casual_average_stars,casual_average_shots_left,casual_average_score\n"
+        "7,20,4,4,2.5,6.50,9000,4,4,2.0,12.0,8000\n");
+    ASSERT_NE(read.Find(7), nullptr);
+    EXPECT_DOUBLE_EQ(read.Find(7)->expertShotsLeft, 6.5);
+}
+
 TEST(PlayTestTuner, TargetsFallAlongTheRoadWithASawTooth) {
     EXPECT_GT(PlayTestTuner::TargetWinRate(1, 240), 0.95);
     EXPECT_NEAR(PlayTestTuner::TargetWinRate(240, 240), 0.7, 0.01);

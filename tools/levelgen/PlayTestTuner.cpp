@@ -41,6 +41,9 @@ constexpr double kMinShareOnIntroduction = 0.8;
 constexpr double kMaxShareOfDesigned = 2.0;
 constexpr int32_t kMinShots = 10;
 constexpr double kExpertLostRaise = 1.15;
+// The expert's need on one board spreads widely (the launcher's colours are drawn at random): its
+// worst runs take about this many times its mean need, and the allowance keeps that.
+constexpr double kExpertMargin = 1.75;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -169,6 +172,10 @@ void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t l
     // The expert must win every level: a level it lost gets more, whatever the casual player did.
     if (row.expertWins < row.expertRuns)
         shots = std::max(shots, static_cast<int32_t>(std::ceil(played * kExpertLostRaise)));
+    if (row.expertWins > 0) {
+        const double expertNeed = std::max(1.0, played - row.expertShotsLeft);
+        shots = std::max(shots, static_cast<int32_t>(std::ceil(expertNeed * kExpertMargin)));
+    }
     // A board the bot only wins by luck asks for ever more shots, pass after pass (each pass's
     // need is measured with the last pass's extra shots): the designed allowance bounds it.
     shots = std::min(shots, HighestShots(designed));
