@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/BubbleBaseType.h"
 #include "src/ui/PoolCaCheElement.h"
 
@@ -22,8 +23,8 @@ public:
     BubbleBaseType bubbleBaseType2 = BubbleBaseType::None;  // second colour or snipe target
     BubbleBaseType bubbleBaseType4 = BubbleBaseType::None;  // cover
     // Collider radii in board units; the piece with a collider applies them.
-    float normalCircleRadies = 48.5f;
-    float checkCircleRadies = 48.5f;
+    float normalCircleRadies = BoardGeometry::kBubbleRadius;
+    float checkCircleRadies = BoardGeometry::kBubbleRadius;
 
     // Gives the serial number once: false on the first call (stored), true afterwards (ignored).
     virtual bool SetBubbleID(int32_t id);

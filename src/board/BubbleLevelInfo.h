@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/BoardScratch.h"
 #include "src/board/BubbleLevelCFG.h"
 
@@ -20,12 +21,12 @@ public:
     BubbleLevelInfo();
 
     int32_t rows = 0;
-    int32_t columns = 11;
+    int32_t columns = BoardGeometry::kColumns;
     float rowOffset = 0.f;  // offset of the last row whose position was computed
-    float tileWidth = 96.f;
-    float tileHeight = 84.f;
-    float tileHeightOffset = 12.f;
-    float tileWidthOffset = 12.f;
+    float tileWidth = BoardGeometry::kTileWidth;
+    float tileHeight = BoardGeometry::kTileHeight;
+    float tileHeightOffset = BoardGeometry::kTileHeightOffset;
+    float tileWidthOffset = BoardGeometry::kTileWidthOffset;
     BubbleLevelCFG nowCFG;
     std::vector<int32_t> bubbleConfig;
     std::vector<std::vector<BaseBubble*>> Tiles;
@@ -64,7 +65,7 @@ public:
     std::string ToString() const;
 
     // Cells in a row of this parity: 11 for even rows, 10 for odd ones.
-    static int32_t RowSize(int32_t row) { return 11 - (row & 1); }
+    static int32_t RowSize(int32_t row) { return BoardGeometry::RowSize(row); }
     // Index of a cell in per-cell tables of CellCount() entries.
     static size_t CellIndex(int32_t row, int32_t column) {
         return static_cast<size_t>(row) * 11 + static_cast<size_t>(column);

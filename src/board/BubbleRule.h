@@ -3,6 +3,7 @@
 // progress.
 #include <cstdint>
 
+#include "src/board/BoardGeometry.h"
 #include "src/board/ShootType.h"
 #include "src/save/PlayerDataAsset.h"
 
@@ -10,7 +11,8 @@ namespace ZemraGame::Games {
 
 class BubbleRule {
 public:
-    static constexpr int32_t BUBBLESHOWLINE = 9;  // rows kept in view and seen by the colour choice
+    static constexpr int32_t BUBBLESHOWLINE =
+        BoardGeometry::kRowsInView;  // rows kept in view and seen by the colour choice
     static constexpr int32_t BOMBLOCKLEVEL = 2;
     static constexpr int32_t THUNDERLOCKLEVEL = 8;
     static constexpr int32_t RAINBOWLOCKLEVEL = 12;

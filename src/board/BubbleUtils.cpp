@@ -18,10 +18,8 @@ void BubbleUtils::SetLocatation(engine::GameObject* locator) {
 }
 
 engine::Vector3 BubbleUtils::GetBubbleLocalPos(int32_t row, int32_t column) {
-    const float rowOffset = (row & 1) ? tileWidth / 2.f : 0.f;
-    const float x = tileWidth / 2.f + tileWidth * static_cast<float>(column) + rowOffset + tileWidthOffset;
-    const float y = -tileHeight * static_cast<float>(row) - tileHeight / 2.f - tileHeightOffset;
-    return {x, y, 0.f};
+    const BoardGeometry::CellPoint p = BoardGeometry::CellCentre(row, column);
+    return {p.x, p.y, 0.f};
 }
 
 engine::Vector3 BubbleUtils::GetBubbleWorldPos(int32_t row, int32_t column) {

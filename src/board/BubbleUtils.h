@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/BubbleBaseType.h"
 #include "src/board/BubbleLevelInfo.h"
 
@@ -27,11 +28,11 @@ class BaseBubble;
 
 class BubbleUtils {
 public:
-    static constexpr float tileWidth = 96.f;
-    static constexpr float tileHeight = 84.f;
-    static constexpr float tileWidthOffset = 12.f;
-    static constexpr float tileHeightOffset = 12.f;
-    static constexpr int32_t columns = 11;
+    static constexpr float tileWidth = BoardGeometry::kTileWidth;
+    static constexpr float tileHeight = BoardGeometry::kTileHeight;
+    static constexpr float tileWidthOffset = BoardGeometry::kTileWidthOffset;
+    static constexpr float tileHeightOffset = BoardGeometry::kTileHeightOffset;
+    static constexpr int32_t columns = BoardGeometry::kColumns;
 
     struct EmptyTileInfo {
         int32_t row = 0;

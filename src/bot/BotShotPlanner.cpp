@@ -26,6 +26,7 @@ namespace {
 constexpr float kPopWeight = 10.f;
 constexpr float kDropWeight = 14.f;
 constexpr float kNeighbourWeight = 3.f;
+constexpr float kCoverWeight = 5.f;     // a cover stripped: that bubble's next pop is a plain one
 constexpr float kDepthPenalty = 0.05f;  // per row: lower landings build the board downwards
 constexpr float kJitter = 0.5f;         // breaks ties differently per seed
 constexpr float kSwallowed = -10.f;     // a shot that is lost without landing
@@ -101,11 +102,22 @@ float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t 
     const std::vector<BaseBubble*> group = GroupFrom(level, row, column, shot);
     const float depth = kDepthPenalty * static_cast<float>(row);
     if (group.size() + 1 < 3) return kNeighbourWeight * static_cast<float>(group.size()) + 1.f - depth;
-    std::unordered_set<const BaseBubble*> removed(group.begin(), group.end());
+    // A covered bubble of the group only loses a cover step and stays; ice never goes. Only the
+    // bare ones leave, and only they can let anything fall.
+    std::unordered_set<const BaseBubble*> removed;
+    int32_t stripped = 0;
+    for (const BaseBubble* b : group) {
+        if (b->bubbleBaseType4 == Games::BubbleBaseType::None)
+            removed.insert(b);
+        else if (b->bubbleBaseType4 != Games::BubbleBaseType::Ice)
+            ++stripped;
+    }
+    // A group that is all ice takes the shot and gives nothing back.
+    if (removed.empty() && stripped == 0) return 1.f - depth;
     const int32_t drops = CountDrops(level, removed);
     if (clears != nullptr) *clears = true;
-    return kPopWeight * static_cast<float>(group.size() + 1) + kDropWeight * static_cast<float>(drops) + 1.f -
-           depth;
+    return kPopWeight * static_cast<float>(removed.size() + 1) + kCoverWeight * static_cast<float>(stripped) +
+           kDropWeight * static_cast<float>(drops) + 1.f - depth;
 }
 
 float BotShotPlanner::ScoreToolLanding(const Games::BubbleLevelInfo& level, Games::ShootType type,

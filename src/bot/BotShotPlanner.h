@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/Math.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/ShootType.h"
 
 namespace ZemraGame::Games {
@@ -31,8 +32,8 @@ struct BotShotPlan {
 class BotShotPlanner {
 public:
     // Angles a pointer inside the design canvas can reach (the aim refuses flatter ones anyway).
-    static constexpr float kMinAngle = 10.f;
-    static constexpr float kMaxAngle = 170.f;
+    static constexpr float kMinAngle = Games::BoardGeometry::kMinAimAngle;
+    static constexpr float kMaxAngle = Games::BoardGeometry::kMaxAimAngle;
     static constexpr float kAngleStep = 1.f;
 
     // How the angles are cast. Neighbouring angles mostly come to rest in the same cell, so the
@@ -47,8 +48,9 @@ public:
     // `withNext` also scores the next bubble (a swap).
     BotShotPlan Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, bool withNext);
 
-    // Value of `shot` coming to rest in the free cell (row, column): pops and drops dominate,
-    // then same-colour neighbours; a taken cell is worth nothing.
+    // Value of `shot` coming to rest in the free cell (row, column): the bare bubbles it pops and
+    // what they drop dominate, then the covers it strips (ice stays), then same-colour neighbours;
+    // a taken cell is worth nothing.
     static float ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
                               const Games::BaseBubble& shot, bool* clears = nullptr);
     // Value of a bomb, thunder or rainbow landing there: the pieces its highlight would take.

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/BubbleBaseType.h"
 #include "src/board/BubbleLevelCFG.h"
 #include "src/shooting/BubbleGame.h"
@@ -30,7 +31,7 @@ class ZozeveZororadUDIrezu;
 
 class RedaruRevodidUvevad : public engine::Cloneable<RedaruRevodidUvevad, WindowBase> {
 public:
-    static constexpr float kRowHeight = 84.f;     // board units per row
+    static constexpr float kRowHeight = Games::BoardGeometry::kTileHeight;  // board units per row
     static constexpr float kFlashTime = 0.5f;     // seconds of the scroll after a turn
     static constexpr float kEntrySpeed = 2500.f;  // board units per second of the entrance
     static constexpr int kEndSound = 27;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "src/board/BoardGeometry.h"
 #include "src/board/BubbleLevelInfo.h"
 #include "src/board/BubbleUtils.h"
 #include "src/shooting/IGameHud.h"
@@ -17,7 +18,7 @@ void RocketBubble::Shoot(const ShootInfo& info) {
     SetColiderEnable(true);
     isShoot = true;
     shootInfo = info;
-    lastLineCount = (controller != nullptr ? controller->GetNowRows() : 0) - 9;
+    lastLineCount = (controller != nullptr ? controller->GetNowRows() : 0) - BoardGeometry::kRowsInView;
 
     engine::Vector3 u{};
     if (info.psoInfo.size() >= 2) u = (ToBoard(info.psoInfo[1]) - ToBoard(info.psoInfo[0])).Normalized();

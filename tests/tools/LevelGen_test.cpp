@@ -104,8 +104,9 @@ TEST(LevelGen, DifficultyRisesAlongTheRoad) {
         EXPECT_FALSE(levels[i].cfg.setShootBubbleTypeID.empty()) << "level " << i + 1;
 }
 
-// Spreading ice next to covers or black holes froze whole boards before a player could answer.
-TEST(LevelGen, IceNeverSharesABoardWithWhatHoldsPopsBack) {
+// Spreading ice next to covers or black holes, or along the lowest rows of a shape that spans
+// the board there, froze whole boards before a player could answer.
+TEST(LevelGen, IceNeverSharesABoardWithWhatHoldsPopsBackNorSitsOnAWideFront) {
     for (uint64_t seed : {1ull, 7ull, 42ull}) {
         LevelRandom master(seed);
         LevelPlan previous;
@@ -122,6 +123,10 @@ TEST(LevelGen, IceNeverSharesABoardWithWhatHoldsPopsBack) {
             }
             icy += ice ? 1 : 0;
             EXPECT_FALSE(ice && slow) << "seed " << seed << " level " << level;
+            const bool wideFront = plan.shape == ShapeKind::Full || plan.shape == ShapeKind::Pyramid ||
+                                   plan.shape == ShapeKind::Chevrons || plan.shape == ShapeKind::Honeycomb;
+            EXPECT_FALSE(ice && wideFront)
+                << "seed " << seed << " level " << level << " " << ShapeName(plan.shape);
         }
         EXPECT_GT(icy, 5) << "seed " << seed << ": ice should still come back after its level";
     }

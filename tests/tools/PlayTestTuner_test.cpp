@@ -116,8 +116,8 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
         {"won with nothing to spare, under target: more", Row(5, 2, 1.0, 30), 0.8, 33, 60},
         {"won everything with most shots left: fewer, by two fifths at most", Row(5, 5, 30.0, 40), 0.8, 24,
          36},
-        {"just right: unchanged", Row(5, 4, 6.0, 24), 0.8, 24, 24},
-        {"lost with shots to spare: more, up to twice the need", Row(5, 1, 20.0, 40), 0.8, 50, 54},
+        {"just right: unchanged", Row(5, 4, 4.0, 24), 0.8, 24, 24},
+        {"lost with shots to spare: more, up to twice the need", Row(5, 1, 20.0, 40), 0.8, 44, 54},
         {"lost a little with shots to spare: a little more, never fewer", Row(5, 4, 15.0, 40), 0.9, 41, 45},
     };
     for (const Case& c : cases) {
@@ -128,6 +128,33 @@ TEST(PlayTestTuner, MovesTheAllowanceTowardsTheTargetWinRate) {
     // A higher target never asks for fewer shots.
     const PlayTestRow row = Row(5, 5, 8.0, 30);
     EXPECT_LE(PlayTestTuner::TunedShots(row, 30, 0.7), PlayTestTuner::TunedShots(row, 30, 0.99));
+}
+
+// The casual player's easy wins must not take the allowance below what the expert's worst runs
+// need: its need on one board spreads widely with the launcher's random colours.
+TEST(PlayTestTuner, KeepsRoomForTheExpertsWorstRuns) {
+    DesignedLevel level = LevelDesigner(9).DesignAll(30).back();
+    level.averageShots = 0;
+    level.cfg.setlevelShootCount = 20;
+    PlayTestRow row = Row(5, 5, 15.0, 20);  // the casual player won every run with most shots left
+    DesignedLevel alone = level;
+    PlayTestTuner::Tune(alone, row, 240, 0.9);
+    EXPECT_LT(alone.cfg.setlevelShootCount, 20);
+
+    row.expertRuns = 5;
+    row.expertWins = 5;
+    row.expertShotsLeft = 6.0;  // a mean need of 14
+    PlayTestTuner::Tune(level, row, 240, 0.9);
+    EXPECT_GE(level.cfg.setlevelShootCount, 21);
+    EXPECT_LE(level.cfg.setlevelShootCount, PlayTestTuner::HighestShots(20));
+
+    const PlayTestTable read = Table(
+        "level,shots,expert_runs,expert_wins,expert_average_stars,expert_average_shots_left,expert_average_"
+        "score,"
+        "casual_runs,casual_wins,casual_average_stars,casual_average_shots_left,casual_average_score\n"
+        "7,20,4,4,2.5,6.50,9000,4,4,2.0,12.0,8000\n");
+    ASSERT_NE(read.Find(7), nullptr);
+    EXPECT_DOUBLE_EQ(read.Find(7)->expertShotsLeft, 6.5);
 }
 
 TEST(PlayTestTuner, TargetsFallAlongTheRoadWithASawTooth) {

@@ -7,23 +7,23 @@
 #include <optional>
 #include <vector>
 
+#include "src/board/BoardGeometry.h"
 #include "tools/levelcheck/KindCodes.h"
 
 namespace ZemraGame::Content {
 
 namespace {
 
-// The game screen's geometry in board units (y up, row 0 at the top): the launcher sits this far
-// below the board's top while at most nine rows are in view; a longer board scrolls up by a row
-// height for every further row.
-constexpr double kLauncherX = 540.0;
-constexpr double kLauncherDepth = 1329.0;
-constexpr int32_t kRowsInView = 9;
-constexpr double kRowHeight = 84.0;
-constexpr double kLeftWall = 48.0;
-constexpr double kRightWall = 1032.0;
-constexpr double kCeiling = -48.0;
-constexpr double kBubbleRadius = 48.5;
+namespace Geometry = Games::BoardGeometry;
+
+// The game screen's geometry in board units (y up, row 0 at the top).
+constexpr double kLauncherX = Geometry::kLauncherX;
+constexpr double kLauncherDepth = Geometry::kLauncherDepth;
+constexpr double kRowHeight = Geometry::kTileHeight;
+constexpr double kLeftWall = Geometry::kLeftWall;
+constexpr double kRightWall = Geometry::kRightWall;
+constexpr double kCeiling = Geometry::kCeiling;
+constexpr double kBubbleRadius = Geometry::kBubbleRadius;
 constexpr double kAngleStep = 0.25;  // degrees
 constexpr double kPi = 3.14159265358979323846;
 
@@ -32,7 +32,8 @@ struct Point {
 };
 
 Point Centre(int32_t r, int32_t c) {
-    return {60.0 + 96.0 * c + ((r & 1) != 0 ? 48.0 : 0.0), -54.0 - 84.0 * r};
+    const Geometry::CellPoint p = Geometry::CellCentre(r, c);
+    return {p.x, p.y};
 }
 
 bool Free(const LevelGrid& grid, int32_t r, int32_t c) {
@@ -169,9 +170,9 @@ int32_t BoardReading::LargestDrop(const LevelGrid& grid) {
 
 ShotReach BoardReading::Reach(const LevelGrid& grid) {
     ShotReach out;
-    const double depth = kLauncherDepth + std::max(0, grid.UsedRows() - kRowsInView) * kRowHeight;
+    const double depth = kLauncherDepth + std::max(0, grid.UsedRows() - Geometry::kRowsInView) * kRowHeight;
     const Point launcher{kLauncherX, -depth};
-    for (double a = 10.0; a <= 170.0 + 1e-9; a += kAngleStep) {
+    for (double a = Geometry::kMinAimAngle; a <= Geometry::kMaxAimAngle + 1e-9; a += kAngleStep) {
         const auto rest = Follow(grid, launcher, a);
         if (!rest) continue;
         (rest->second ? out.bank : out.direct).insert(rest->first);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "src/board/BoardGeometry.h"
+
 namespace ZemraGame::Content {
 
 struct LevelCell {
@@ -22,9 +24,9 @@ using CellPos = std::pair<int32_t, int32_t>;  // (row, column)
 class LevelGrid {
 public:
     static constexpr int32_t kRowInts = 44;  // raster integers per board row
-    static constexpr int32_t kColumns = 11;
+    static constexpr int32_t kColumns = Games::BoardGeometry::kColumns;
 
-    static constexpr int32_t Width(int32_t row) { return kColumns - (row & 1); }
+    static constexpr int32_t Width(int32_t row) { return Games::BoardGeometry::RowSize(row); }
     static constexpr int32_t StartIndex(int32_t row, int32_t column) {
         return kRowInts * row + (row & 1) + 2 * column;
     }

@@ -167,11 +167,15 @@ LevelPlan LevelPlanner::For(int32_t level, int32_t levelCount, const LevelPlan* 
         return f == Feature::Mucus || f == Feature::Lock || f == Feature::DoubleLock ||
                f == Feature::BlackHole;
     };
+    // Nor on a shape whose lowest rows span the board with nothing above them to cut them loose:
+    // the ice starts in those rows, and a few misses freeze the whole front.
+    const bool wideFront = plan.shape == ShapeKind::Full || plan.shape == ShapeKind::Pyramid ||
+                           plan.shape == ShapeKind::Chevrons || plan.shape == ShapeKind::Honeycomb;
     bool water = false, ice = false, slow = false;
     for (Feature f : known) {
         if (plan.features.size() >= 3) break;
         if ((f == Feature::Water || f == Feature::Ice) && water) continue;  // the two never share a board
-        if ((f == Feature::Ice && slow) || (ice && holdsPopsBack(f))) continue;
+        if ((f == Feature::Ice && (slow || wideFront)) || (ice && holdsPopsBack(f))) continue;
         water = water || f == Feature::Water || f == Feature::Ice;
         ice = ice || f == Feature::Ice;
         slow = slow || holdsPopsBack(f);

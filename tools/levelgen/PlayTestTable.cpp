@@ -62,6 +62,7 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
     // The expert's wins bound the tuning of another model's table: every level stays winnable.
     const int expertRuns = model != "expert" ? exact("expert_runs") : -1;
     const int expertWins = model != "expert" ? exact("expert_wins") : -1;
+    const int expertLeft = model != "expert" ? exact("expert_average_shots_left") : -1;
     if (level < 0 || runs < 0 || wins < 0 || stars < 0 || left < 0 || score < 0) {
         error =
             "play-test table lacks level, runs, wins, average_stars, average_shots_left or average_score"
@@ -82,7 +83,8 @@ std::optional<PlayTestTable> PlayTestTable::Parse(std::string_view text, std::st
                         (shots < 0 || ParseCell(cell(shots), row.shots)) &&
                         (wonScore < 0 || ParseCell(cell(wonScore), row.wonScore)) &&
                         (expertRuns < 0 || ParseCell(cell(expertRuns), row.expertRuns)) &&
-                        (expertWins < 0 || ParseCell(cell(expertWins), row.expertWins));
+                        (expertWins < 0 || ParseCell(cell(expertWins), row.expertWins)) &&
+                        (expertLeft < 0 || ParseCell(cell(expertLeft), row.expertShotsLeft));
         if (!ok || id < 1 || row.runs < 0 || row.wins < 0 || row.wins > row.runs || row.shots < 0 ||
             row.expertWins < 0 || row.expertWins > row.expertRuns) {
             error = "play-test table line " + std::to_string(n + 1) + " cannot be read";

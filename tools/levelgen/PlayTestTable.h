@@ -20,6 +20,7 @@ struct PlayTestRow {
     // The expert's runs of a report that holds both models; 0 when it does not.
     int32_t expertRuns = 0;
     int32_t expertWins = 0;
+    double expertShotsLeft = 0.0;  // over the expert's won runs
 
     double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0.0; }
 };

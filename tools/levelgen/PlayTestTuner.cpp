@@ -12,15 +12,16 @@ namespace ZemraGame::Content {
 namespace {
 
 // Spread of the shots the bot needs on one board, as a share of the mean: its aim has a little
-// scatter and the launcher's colours are drawn at random.
-constexpr double kNeedSpread = 0.2;
+// scatter and the launcher's colours are drawn at random. The casual player's play-tests show about
+// an eighth: it wins 97 runs in 100 with a fifth over its mean need.
+constexpr double kNeedSpread = 0.12;
 // A level never won in the play-test gets this much more; its runs say nothing about the need.
 constexpr double kUnwonRaise = 1.35;
 // A level far easier than its place comes down gently: noise in a few runs should not swing it.
-constexpr double kLowerGain = 0.7;
+constexpr double kLowerGain = 0.9;
 constexpr double kMaxLower = 0.6;  // at most two fifths fewer shots per pass
 // Only a level whose allowance is this far over the wanted one is lowered at all.
-constexpr double kLowerBelow = 0.9;
+constexpr double kLowerBelow = 0.95;
 constexpr double kMaxRaise = 2.0;
 // A level won this much less often than its target, with shots to spare, is a wall.
 constexpr double kLostMargin = 0.15;
@@ -39,8 +40,15 @@ constexpr double kMaxTarget = 0.99;
 constexpr double kMinShareOfDesigned = 0.35;
 constexpr double kMinShareOnIntroduction = 0.8;
 constexpr double kMaxShareOfDesigned = 2.0;
-constexpr int32_t kMinShots = 10;
+// A small board is cleared in four or five shots; ten left half of them unused.
+constexpr int32_t kMinShots = 8;
 constexpr double kExpertLostRaise = 1.15;
+// The expert's need on one board spreads widely (the launcher's colours are drawn at random), by
+// about this share of its mean. The allowance keeps room for all but its worst runs: nearly all
+// at the start of the road, most at the end, where the casual player's target is lower too.
+constexpr double kExpertSpread = 0.25;
+constexpr double kExpertWinsFirst = 0.98;
+constexpr double kExpertWinsLast = 0.85;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -166,9 +174,17 @@ void PlayTestTuner::Tune(DesignedLevel& level, const PlayTestRow& row, int32_t l
     const int32_t designed = cfg.setlevelShootCount;
     const std::vector<int32_t> designedTargets = cfg.targetScore;
     int32_t shots = TunedShots(row, played, targetWinRate);
-    // The expert must win every level: a level it lost gets more, whatever the casual player did.
-    if (row.expertWins < row.expertRuns)
+    // The expert must win every level: a level it never won, or lost more often than its place on
+    // the road allows, gets more, whatever the casual player did.
+    const double r = Road(cfg.levelID, levelCount);
+    const double expertTarget = kExpertWinsFirst + (kExpertWinsLast - kExpertWinsFirst) * r;
+    if (row.expertRuns > 0 && row.expertWins < expertTarget * row.expertRuns)
         shots = std::max(shots, static_cast<int32_t>(std::ceil(played * kExpertLostRaise)));
+    if (row.expertWins > 0) {
+        const double expertNeed = std::max(1.0, played - row.expertShotsLeft);
+        const double margin = 1.0 + NormalQuantile(expertTarget) * kExpertSpread;
+        shots = std::max(shots, static_cast<int32_t>(std::ceil(expertNeed * margin)));
+    }
     // A board the bot only wins by luck asks for ever more shots, pass after pass (each pass's
     // need is measured with the last pass's extra shots): the designed allowance bounds it.
     shots = std::min(shots, HighestShots(designed));
