@@ -47,8 +47,21 @@ run_step() {
   local start=$SECONDS
   rm -rf "$root/build/$name"
   mkdir -p "$root/build/$name"
-  (cd "$root/build/$name" && "build_$name" "$src") >"$root/build/$name.log" 2>&1 ||
-    { echo "web libs: $name failed; the log is $root/build/$name.log" >&2; tail -30 "$root/build/$name.log" >&2; exit 1; }
+  # Not in an || list, so that set -e holds inside the recipe.
+  local rc=0
+  set +e
+  (
+    set -e
+    cd "$root/build/$name"
+    "build_$name" "$src"
+  ) >"$root/build/$name.log" 2>&1
+  rc=$?
+  set -e
+  if ((rc != 0)); then
+    echo "web libs: $name failed; the log is $root/build/$name.log" >&2
+    tail -30 "$root/build/$name.log" >&2
+    exit 1
+  fi
   echo "$want" >"$stamp"
   log "$name done in $((SECONDS - start)) s"
 }
@@ -104,6 +117,13 @@ build_sdl2_mixer() {
   write_pc SDL2_mixer 2.6.2 sdl2 SDL2_mixer
 }
 
+build_libmd() {
+  cp -a "$1"/. .
+  emconfigure ./configure --host=wasm32-unknown-none --disable-shared --enable-static --prefix="$prefix"
+  emmake make -j "$jobs"
+  emmake make install
+}
+
 # stb and imgui come with Debian's own Makefile (a patch of the source package); used as they are.
 build_stb() {
   cp -a "$1"/. .
@@ -142,5 +162,6 @@ run_step box2d box2d
 run_step freetype freetype
 run_step sdl2_ttf libsdl2-ttf
 run_step sdl2_mixer libsdl2-mixer
+run_step libmd libmd
 run_step stb libstb
 run_step imgui imgui
