@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/apt.txt that are missing; does nothing when all are there.
+# Installs the Debian packages of the given lists (default deps/apt.txt) that are missing; does nothing
+# when all are there.   deps/install.sh [LIST...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+lists=("$@")
+((${#lists[@]} > 0)) || lists=("$here/apt.txt")
 missing=()
 while read -r pkg; do
   pkg="${pkg%%#*}"
@@ -10,7 +13,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done < "$here/apt.txt"
+done < <(cat "${lists[@]}")
 ((${#missing[@]} == 0)) && exit 0
 
 sudo=""

@@ -1,0 +1,227 @@
+#!/usr/bin/env node
+// Plays the browser build in headless chromium, as a phone would show it, and checks what a player
+// sees: the board is drawn, a tap-drag-release fires a shot, progress survives a reload, and the
+// console stays free of errors.
+//   node web/browser_test.js [--out DIR] [--sizes 540x960,412x915]
+// The page is build/web, served on 127.0.0.1. Screenshots go to DIR (default build/web-test).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { serve } = require('./serve.js');
+const { Browser } = require('./cdp.js');
+const { decodePng } = require('./png.js');
+
+const root = path.join(__dirname, '..');
+const opts = { out: path.join(root, 'build', 'web-test'), sizes: '540x960,412x915' };
+for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+fs.mkdirSync(opts.out, { recursive: true });
+
+const START_TIMEOUT = 90000;  // a cold wasm compile on two loaded cores with a software GL
+let passed = 0, failed = 0;
+function report(ok, name, detail) {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+// One game event line, as the page prints it: the same JSON objects as a --trace file.
+function traceEvent(text) {
+  const s = text.startsWith('trace ') ? text.slice(6) : text;
+  if (!s.startsWith('{')) return null;
+  try {
+    const e = JSON.parse(s);
+    return typeof e.event === 'string' ? e : null;
+  } catch {
+    return null;
+  }
+}
+
+// Opens the game page with the given command-line arguments and records its console.
+async function openGame(page, base, args, log) {
+  const query = ['--trace', '/dev/stdout', ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+  const events = [];
+  page.onEvent = (method, p) => {
+    if (method === 'Runtime.consoleAPICalled') {
+      const text = p.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
+      const e = traceEvent(text);
+      if (e) {
+        events.push(e);
+        for (const w of [...page.traceWaiters]) if (w.test(e)) w.done(e);
+      }
+      if (p.type === 'error' || p.type === 'assert') log.errors.push(`console.${p.type}: ${text}`);
+      else if (!e) log.lines.push(`${p.type}: ${text}`);
+    } else if (method === 'Runtime.exceptionThrown') {
+      const d = p.exceptionDetails;
+      log.errors.push(`exception: ${(d.exception && d.exception.description) || d.text}`);
+    } else if (method === 'Log.entryAdded' && p.entry.level === 'error') {
+      log.errors.push(`browser: ${p.entry.text} ${p.entry.url || ''}`);
+    }
+  };
+  page.traceWaiters = [];
+  page.events = events;
+  const started = Date.now();
+  await page.send('Page.navigate', { url: `${base}index.html?${query}` });
+  return started;
+}
+
+// Resolves with the first game event (seen already or to come) for which test holds.
+function waitEvent(page, test, timeoutMs, what) {
+  const seen = page.events.find(test);
+  if (seen) return Promise.resolve(seen);
+  return new Promise((resolve, reject) => {
+    const w = { test };
+    const timer = setTimeout(() => {
+      page.traceWaiters.splice(page.traceWaiters.indexOf(w), 1);
+      reject(new Error(`no ${what} within ${timeoutMs / 1000} s`));
+    }, timeoutMs);
+    w.done = (e) => {
+      clearTimeout(timer);
+      page.traceWaiters.splice(page.traceWaiters.indexOf(w), 1);
+      resolve(e);
+    };
+    page.traceWaiters.push(w);
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The board is drawn when the part of the screen where it hangs shows bubbles: many pixels of
+// strong, varied colour, not one flat background.
+function boardDrawn(png, top, bottom) {
+  const { width, rgba } = png;
+  const buckets = new Set();
+  let vivid = 0, total = 0;
+  for (let y = top; y < bottom; y += 2) {
+    for (let x = 0; x < width; x += 2) {
+      const o = (y * width + x) * 4;
+      const r = rgba[o], g = rgba[o + 1], b = rgba[o + 2];
+      const max = Math.max(r, g, b), min = Math.min(r, g, b);
+      total++;
+      if (max > 120 && max - min > 90) {
+        vivid++;
+        buckets.add(`${r >> 5},${g >> 5},${b >> 5}`);
+      }
+    }
+  }
+  return { vivid: vivid / total, colours: buckets.size };
+}
+
+// Press on the launcher's side of the screen, drag up to aim, release: the player's shot.
+async function tapDragRelease(page, width, height) {
+  const scale = width / 1080;  // portrait phones: the canvas is 1080 design units across
+  const designHeight = height / scale;
+  const at = (x, yFromBottom) => ({ x: x * scale, y: (designHeight - yFromBottom) * scale, id: 1 });
+  const from = at(540, 620), to = at(600, 1000);
+  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
+  for (let i = 1; i <= 10; i++) {
+    await sleep(30);
+    const p = { x: from.x + ((to.x - from.x) * i) / 10, y: from.y + ((to.y - from.y) * i) / 10, id: 1 };
+    await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
+  }
+  await sleep(300);
+  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function preparePage(browser, width, height) {
+  const page = await browser.newPage();
+  await page.send('Runtime.enable');
+  await page.send('Log.enable');
+  await page.send('Page.enable');
+  await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: true });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  return page;
+}
+
+async function screenshot(page, file) {
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+  const buf = Buffer.from(data, 'base64');
+  fs.writeFileSync(file, buf);
+  return decodePng(buf);
+}
+
+async function runSize(base, width, height) {
+  const size = `${width}x${height}`;
+  const log = { errors: [], lines: [] };
+  const browser = await Browser.launch({ width, height });
+  try {
+    const page = await preparePage(browser, width, height);
+
+    // A new player: the first level opens on the game screen.
+    const started = await openGame(page, base, [], log);
+    let start;
+    try {
+      start = await waitEvent(page, (e) => e.event === 'level_start', START_TIMEOUT, 'level_start');
+      report(start.level === 1, `${size} a new player starts on level 1`, `level ${start.level}, ${Date.now() - started} ms after navigation`);
+    } catch (err) {
+      report(false, `${size} the game starts`, err.message);
+      return;
+    }
+
+    // Let the level's opening settle, then look at it.
+    await sleep(3000);
+    const file = path.join(opts.out, `board-${size}.png`);
+    const png = await screenshot(page, file);
+    const board = boardDrawn(png, Math.round(height * 0.12), Math.round(height * 0.6));
+    report(png.width === width && png.height === height && board.vivid > 0.04 && board.colours >= 6,
+      `${size} the board is drawn`, `${(board.vivid * 100).toFixed(1)}% bubble-coloured, ${board.colours} colours, ${path.relative(root, file)}`);
+
+    await tapDragRelease(page, width, height);
+    try {
+      const shot = await waitEvent(page, (e) => e.event === 'shot', 15000, 'shot event');
+      report(true, `${size} a tap-drag-release fires a shot`, `type ${shot.type} to row ${shot.row} column ${shot.column}`);
+      await screenshot(page, path.join(opts.out, `shot-${size}.png`));
+    } catch (err) {
+      report(false, `${size} a tap-drag-release fires a shot`, err.message);
+    }
+
+    // Progress: the bot wins the level, the page is reloaded as a player would, the next level opens.
+    await openGame(page, base, ['--autoplay', '--levels', '1'], log);
+    try {
+      const won = await waitEvent(page, (e) => e.event === 'level_won', 180000, 'level_won');
+      await waitEvent(page, (e) => e.event === 'save', 30000, 'save after the won level');
+      // The save reaches IndexedDB asynchronously; the page tells when storage is committed.
+      await page.evaluate(`new Promise((resolve) => {
+          const done = () => resolve(true);
+          if ((Module.storageCommits || 0) > 0) setTimeout(done, 200);
+          window.addEventListener('zr-storage-committed', done, { once: true });
+          setTimeout(done, 5000);
+        })`);
+      await openGame(page, base, [], log);
+      const next = await waitEvent(page, (e) => e.event === 'level_start', START_TIMEOUT, 'level_start after the reload');
+      report(next.level === won.level + 1, `${size} progress survives a reload`,
+        `won level ${won.level}, after the reload level ${next.level} opens`);
+      await sleep(1500);
+      await screenshot(page, path.join(opts.out, `reload-${size}.png`));
+    } catch (err) {
+      report(false, `${size} progress survives a reload`, err.message);
+    }
+  } finally {
+    report(log.errors.length === 0, `${size} the console shows no error`, log.errors.slice(0, 8).join(' | '));
+    fs.writeFileSync(path.join(opts.out, `console-${size}.txt`), [...log.errors, ...log.lines].join('\n') + '\n');
+    await browser.close();
+  }
+}
+
+async function main() {
+  const web = path.join(root, 'build', 'web');
+  if (!fs.existsSync(path.join(web, 'index.html'))) {
+    console.error('browser test: build/web/index.html is missing; run web/build.sh first');
+    process.exit(2);
+  }
+  const { server, url } = await serve(web, 0);
+  try {
+    for (const s of opts.sizes.split(',')) {
+      const [w, h] = s.split('x').map(Number);
+      await runSize(url, w, h);
+    }
+  } finally {
+    server.close();
+  }
+  console.log(`browser: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((err) => {
+  console.error(`browser test: ${err.stack || err}`);
+  process.exit(1);
+});

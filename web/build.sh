@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build/web/: index.html, zududarirazev.js and .wasm, and the packed
+# assets and fonts (zududarirazev.data with its loader). Installs what it needs, builds the C/C++
+# libraries from Debian's source packages once into a cache outside the clone, then the game.
+#   web/build.sh
+# ZR_WEB_CACHE overrides the library cache (default ~/.cache/zududarirazev-web); ZR_JOBS the parallel jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo="$PWD"
+cache="${ZR_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zududarirazev-web}"
+prefix="$cache/prefix"
+out="$repo/build/web"
+work="$repo/build/web-cmake"
+jobs="${ZR_JOBS:-$(nproc)}"
+
+./deps/install.sh deps/apt.txt deps/web.txt
+./deps/sources.sh
+
+# Debian's emscripten finds acorn and its friends in Debian's folder of node modules.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+export ZR_JOBS="$jobs"
+web/libs.sh "$cache"
+
+export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH=""
+export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+if [[ ! -f "$work/build.ninja" ]]; then
+  emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZR_WEB=ON \
+    -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_FUZZ=OFF \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+fi
+cmake --build "$work" -j "$jobs" --target zududarirazev
+
+mkdir -p "$out"
+cp "$work/src/zududarirazev.js" "$work/src/zududarirazev.wasm" "$out/"
+web/pack.sh "$out"
+cp web/index.html "$out/index.html"
+echo "web: built $out ($(du -sh "$out" | cut -f1)); ./run.sh --web serves it"
