@@ -3,7 +3,8 @@
 # then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh            everything
 #   ./test.sh --quick    the optimised build only
-# The full run also builds the fuzz targets with clang and runs each for a bounded time.
+# The full run also builds the browser version and plays it in headless chromium (web/test.sh), and
+# builds the fuzz targets with clang and runs each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=0
@@ -16,6 +17,8 @@ cmake --build --preset default
 ctest --preset default
 
 if ((quick == 0)); then
+  web/test.sh
+
   cmake --preset asan
   cmake --build --preset asan
   ctest --preset asan

@@ -8,7 +8,8 @@
 # every bench/*_bench.cpp program, runs each with JSON output into a temporary folder, measures the
 # headless executable (bench/tools/measure_game.py) and turns it all into the table
 # (bench/tools/write_results.py). bench/window_bench then measures the game in a window under Xvfb
-# (S seconds a run, 16 by default; --no-window leaves it out). --keep DIR copies the raw JSON there.
+# (S seconds a run, 16 by default; --no-window leaves it out), and bench/web_bench the browser build
+# when build/web exists (web/build.sh). --keep DIR copies the raw JSON there.
 # Defaults: build/bench-release (or $ZR_BENCH_BUILD_DIR), 4 jobs, 5 repetitions (medians are
 # reported), 50 levels for memory.
 set -euo pipefail
@@ -76,6 +77,11 @@ if [[ "$window" == 1 ]]; then
     echo "== window (Xvfb)" >&2
     "$root/bench/window_bench" --build-dir "$build" --seconds "$window_seconds" --out "$results/window.json" >&2 ||
         echo "bench/run.sh: window_bench failed; RESULTS.md leaves the window out" >&2
+fi
+if [[ -f "$root/build/web/index.html" ]]; then
+    echo "== browser (build/web, headless chromium)" >&2
+    "$root/bench/web_bench" --build-dir "$build" --out "$results/web.json" >&2 ||
+        echo "bench/run.sh: web_bench failed; RESULTS.md leaves the browser out" >&2
 fi
 python3 "$root/bench/tools/write_results.py" --results "$results" --out "$root/bench/RESULTS.md"
 

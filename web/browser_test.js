@@ -2,8 +2,9 @@
 // Plays the browser build in headless chromium, as a phone would show it, and checks what a player
 // sees: the board is drawn, a tap-drag-release fires a shot, progress survives a reload, and the
 // console stays free of errors.
-//   node web/browser_test.js [--out DIR] [--sizes 540x960,412x915]
-// The page is build/web, served on 127.0.0.1. Screenshots go to DIR (default build/web-test).
+//   node web/browser_test.js [--content DIR] [--out DIR] [--sizes 540x960,412x915]
+// The page is build/web, served on 127.0.0.1, with the content server's folder DIR at /content/ (the
+// game's --content-url). Screenshots and console logs go to --out (default build/web-test).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -12,7 +13,7 @@ const { Browser } = require('./cdp.js');
 const { decodePng } = require('./png.js');
 
 const root = path.join(__dirname, '..');
-const opts = { out: path.join(root, 'build', 'web-test'), sizes: '540x960,412x915' };
+const opts = { out: path.join(root, 'build', 'web-test'), sizes: '540x960,412x915', content: '' };
 for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 fs.mkdirSync(opts.out, { recursive: true });
 
@@ -38,7 +39,8 @@ function traceEvent(text) {
 
 // Opens the game page with the given command-line arguments and records its console.
 async function openGame(page, base, args, log) {
-  const query = ['--trace', '/dev/stdout', ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+  const content = opts.content ? ['--content-url', `${base}content`] : [];
+  const query = ['--trace', '/dev/stdout', ...content, ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
   const events = [];
   page.onEvent = (method, p) => {
     if (method === 'Runtime.consoleAPICalled') {
@@ -208,7 +210,9 @@ async function main() {
     console.error('browser test: build/web/index.html is missing; run web/build.sh first');
     process.exit(2);
   }
-  const { server, url } = await serve(web, 0);
+  const mounts = [['/', web]];
+  if (opts.content) mounts.push(['/content/', opts.content]);
+  const { server, url } = await serve(mounts, 0);
   try {
     for (const s of opts.sizes.split(',')) {
       const [w, h] = s.split('x').map(Number);

@@ -16,9 +16,12 @@ const types = {
   '.ico': 'image/x-icon',
 };
 
-// Starts the server; resolves with {server, url} once it listens.
+// Starts the server on ROOT, or on a list of [url prefix, folder] mounts (longest prefix wins);
+// resolves with {server, url} once it listens.
 function serve(root, port = 0) {
-  root = path.resolve(root);
+  const mounts = (Array.isArray(root) ? root : [['/', root]])
+    .map(([prefix, dir]) => [prefix, path.resolve(dir)])
+    .sort((a, b) => b[0].length - a[0].length);
   const server = http.createServer((req, res) => {
     let name;
     try {
@@ -28,7 +31,13 @@ function serve(root, port = 0) {
       return;
     }
     if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(root, path.normalize(name));
+    const mount = mounts.find(([prefix]) => name.startsWith(prefix));
+    if (!mount) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    const root = mount[1];
+    const file = path.join(root, path.normalize(name.slice(mount[0].length - 1)));
     // Nothing outside the folder, whatever the request spells.
     if (file !== root && !file.startsWith(root + path.sep)) {
       res.writeHead(403).end();

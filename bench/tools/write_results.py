@@ -286,6 +286,54 @@ def table(header, rows):
     return "\n".join(lines)
 
 
+def fmt_bytes(n):
+    return f"{n / 1024 / 1024:.2f} MiB" if n >= 1024 * 1024 else f"{n / 1024:.0f} KiB"
+
+
+def web_section(web):
+    """The browser build's figures (bench/web_bench) as the lines of a RESULTS.md section."""
+    dl, br, desk = web["download"], web["browser"], web["desktop"]
+    has_brotli = "brotli" in dl["total"]
+    header = ["file", "as built", "gzip -9"] + (["brotli -q 11"] if has_brotli else [])
+    rows = [(name, fmt_bytes(e["bytes"]), fmt_bytes(e["gzip"])) + ((fmt_bytes(e["brotli"]),) if has_brotli else ())
+            for name, e in dl["files"].items()]
+    t = dl["total"]
+    rows.append(("**total**", fmt_bytes(t["bytes"]), fmt_bytes(t["gzip"])) +
+                ((fmt_bytes(t["brotli"]),) if has_brotli else ()))
+    frame = br["frame"]
+    starts = ", ".join(f"{ms / 1000:.2f}" for ms in br["start_ms"])
+    ms = lambda v: f"{v:.2f} ms" if v is not None else "—"
+    cost = [("browser (headless chromium, software GL)", ms(frame["game_ms_per_frame"]),
+             ms(frame["browser_cpu_ms_per_frame"]), f"{frame['browser_cpu_cores']:.3f}", f"{frame['fps']:.1f}"),
+            ("desktop window (SDL2, Xvfb, llvmpipe)", "—", ms(desk["ms_per_frame"]), f"{desk['cores']:.3f}",
+             f"{desk['fps']:.1f}")]
+    return ["## In the browser", "",
+            f"`bench/web_bench` on `build/web` (`web/build.sh`), headless Debian chromium with SwiftShader, "
+            f"page size {web['size']}.", "",
+            "Download (what a player's browser fetches; a server that compresses sends the gzip figures):", "",
+            table(header, rows), "",
+            f"Start-up, navigation to the first frame drawn after the level opened (`level_start`), fresh "
+            f"profile each run (nothing cached, the wasm compiled each time): median "
+            f"**{br['start_median_ms'] / 1000:.2f} s** (runs: {starts} s).", "",
+            f"Frame cost on one scene, `{br['scene']}` at {web['size']}, {web['seconds']:g} s after a "
+            f"{web['warm_up_s']:g} s warm-up. Game frame: the page's main-loop callback (input, update, "
+            f"physics, drawing calls) timed in the page. CPU per frame: every chromium process (renderer, GPU "
+            f"process with its software rasterizer) in the browser row, the whole game process (llvmpipe's "
+            f"threads included) in the desktop row, over frames run or presented.", "",
+            table(["where", "game frame", "CPU per frame", "CPU (cores)", "frames / s"], cost), ""]
+
+
+def replace_section(path, heading, lines):
+    """Rewrites the section that starts at HEADING in PATH (up to the next '## '), or appends it."""
+    text = path.read_text().split("\n") if path.exists() else []
+    start = next((i for i, l in enumerate(text) if l == heading), None)
+    if start is None:
+        end = start = len(text)
+    else:
+        end = next((i for i in range(start + 1, len(text)) if text[i].startswith("## ")), len(text))
+    path.write_text("\n".join(text[:start] + lines + text[end:]))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--results", required=True, type=Path)
@@ -334,6 +382,9 @@ def main():
                 f"the GL rasterizer llvmpipe's included) after a {win['warm_up_s']:g} s warm-up; presented frames "
                 f"counted around SDL's present calls by a preloaded library.", "",
                 window_table(win), ""]
+    web_path = args.results / "web.json"
+    if web_path.exists():
+        out += web_section(json.loads(web_path.read_text()))
     info = info_rows(runs)
     if info:
         out += ["## Other figures (no budget)", "", table(["what", "measured"], info), ""]
