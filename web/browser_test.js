@@ -54,7 +54,10 @@ async function openGame(page, base, args, log) {
       else if (!e) log.lines.push(`${p.type}: ${text}`);
     } else if (method === 'Runtime.exceptionThrown') {
       const d = p.exceptionDetails;
-      log.errors.push(`exception: ${(d.exception && d.exception.description) || d.text}`);
+      const what = `exception: ${(d.exception && d.exception.description) || d.text}`;
+      log.errors.push(what);
+      // The game stopped: nothing it was waited for will come.
+      for (const w of [...page.traceWaiters]) w.fail(new Error(what.split('\n')[0]));
     } else if (method === 'Log.entryAdded' && p.entry.level === 'error') {
       log.errors.push(`browser: ${p.entry.text} ${p.entry.url || ''}`);
     }
@@ -80,6 +83,11 @@ function waitEvent(page, test, timeoutMs, what) {
       clearTimeout(timer);
       page.traceWaiters.splice(page.traceWaiters.indexOf(w), 1);
       resolve(e);
+    };
+    w.fail = (err) => {
+      clearTimeout(timer);
+      page.traceWaiters.splice(page.traceWaiters.indexOf(w), 1);
+      reject(err);
     };
     page.traceWaiters.push(w);
   });
@@ -176,22 +184,27 @@ async function runSize(base, width, height) {
       report(false, `${size} a tap-drag-release fires a shot`, err.message);
     }
 
-    // Progress: the bot wins the level, the page is reloaded as a player would, the next level opens.
-    await openGame(page, base, ['--autoplay', '--levels', '1'], log);
+    // Progress: the bot plays until it has won a level and the game has saved; once the browser's
+    // storage has the save, the page is reloaded as a player would, and the next level opens.
+    await openGame(page, base, ['--autoplay'], log);
     try {
-      const won = await waitEvent(page, (e) => e.event === 'level_won', 180000, 'level_won');
-      await waitEvent(page, (e) => e.event === 'save', 30000, 'save after the won level');
-      // The save reaches IndexedDB asynchronously; the page tells when storage is committed.
-      await page.evaluate(`new Promise((resolve) => {
-          const done = () => resolve(true);
-          if ((Module.storageCommits || 0) > 0) setTimeout(done, 200);
-          window.addEventListener('zr-storage-committed', done, { once: true });
-          setTimeout(done, 5000);
+      const won = await waitEvent(page, (e) => e.event === 'level_won', 240000, 'level_won');
+      await waitEvent(page, (e) => e.event === 'save' && e.frame >= won.frame, 30000, 'save after the won level');
+      const committed = await page.evaluate(`new Promise((resolve) => {
+          const before = Module.storageCommits || 0;
+          const started = performance.now();
+          (function poll() {
+            if ((Module.storageCommits || 0) > before) resolve(true);
+            else if (performance.now() - started > 10000) resolve(false);
+            else setTimeout(poll, 50);
+          })();
         })`);
+      const best = Math.max(...page.events.filter((e) => e.event === 'level_won').map((e) => e.level));
       await openGame(page, base, [], log);
       const next = await waitEvent(page, (e) => e.event === 'level_start', START_TIMEOUT, 'level_start after the reload');
-      report(next.level === won.level + 1, `${size} progress survives a reload`,
-        `won level ${won.level}, after the reload level ${next.level} opens`);
+      report(next.level === best + 1, `${size} progress survives a reload`,
+        `won up to level ${best}, storage ${committed ? 'committed' : 'not committed within 10 s'}, ` +
+        `after the reload level ${next.level} opens`);
       await sleep(1500);
       await screenshot(page, path.join(opts.out, `reload-${size}.png`));
     } catch (err) {

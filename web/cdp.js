@@ -99,7 +99,8 @@ class Browser {
     }
     if (this.proc.exitCode === null) this.proc.kill('SIGKILL');
     await new Promise((r) => (this.proc.exitCode === null ? this.proc.once('exit', r) : r()));
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    // The browser's helper processes may still be closing files in the profile.
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
 

@@ -18,7 +18,9 @@ if [[ -f "$data" && -f "$data.js" ]] && [[ -z "$(find assets "${fonts[@]}" web/p
 fi
 args=(--preload "assets@/assets")
 for f in "${fonts[@]}"; do args+=("$f@/fonts/$(basename "$f")"); done
-python3 /usr/share/emscripten/tools/file_packager.py "$data.tmp" "${args[@]}" --js-output="$data.js.tmp" >/dev/null
+# (its reminder about -sFORCE_FILESYSTEM is answered in web/build.sh's link flags)
+python3 /usr/share/emscripten/tools/file_packager.py "$data.tmp" "${args[@]}" --js-output="$data.js.tmp" 2>&1 |
+  { grep -v 'FORCE_FILESYSTEM' || true; } >&2
 # The loader names the file it fetches after the name it was made with.
 sed -i 's/zududarirazev\.data\.tmp/zududarirazev.data/g' "$data.js.tmp"
 mv "$data.tmp" "$data"
