@@ -4,14 +4,15 @@
 //    drawn), on a fresh profile each time (nothing cached), median of --runs;
 //  - frame cost on a scene: the game's frame (its main-loop callback) in wasm, and the CPU of every
 //    chromium process (the GPU process's software GL included) per frame, after a warm-up.
-//   node web/bench.js [--size 540x960] [--runs 5] [--seconds 16] [--warm-up 4] [--scene "--level 60 --autoplay"]
+// --content DIR serves a content set at /content/ and points the game there, as the tests do.
+//   node web/bench.js [--content DIR] [--size 540x960] [--runs 5] [--seconds 16] [--warm-up 4] [--scene "--level 60 --autoplay"]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { serve } = require('./serve.js');
 const { Browser } = require('./cdp.js');
 
-const opts = { size: '540x960', runs: '5', seconds: '16', 'warm-up': '4', scene: '--level 60 --autoplay' };
+const opts = { content: '', size: '540x960', runs: '5', seconds: '16', 'warm-up': '4', scene: '--level 60 --autoplay' };
 for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 const [width, height] = opts.size.split('x').map(Number);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -52,8 +53,9 @@ async function openPage(browser) {
   return page;
 }
 
+let contentArgs = [];
 function query(args) {
-  return ['--trace', '/dev/stdout', ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+  return ['--trace', '/dev/stdout', ...contentArgs, ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
 }
 
 // Waits for the level_start line, then for the frame after it to be presented.
@@ -120,7 +122,10 @@ async function frameCost(base, scene) {
 
 async function main() {
   const web = path.join(__dirname, '..', 'build', 'web');
-  const { server, url } = await serve(web, 0);
+  const mounts = [['/', web]];
+  if (opts.content) mounts.push(['/content/', opts.content]);
+  const { server, url } = await serve(mounts, 0);
+  if (opts.content) contentArgs = ['--content-url', `${url}content`];
   try {
     const starts = [];
     for (let i = 0; i < Number(opts.runs); i++) starts.push(await startUp(url));

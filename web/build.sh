@@ -24,20 +24,15 @@ web/libs.sh "$cache"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 export PKG_CONFIG_PATH=""
 export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
-# Exceptions on: emscripten's default turns every throw into an abort, and the game catches what
-# nlohmann-json and the standard library throw on bad input. The heap grows with the content.
-# SDL2 built from source (not emscripten's port) needs the JavaScript helpers the port would pull in,
-# named in web/sdl-library-funcs.json (a file: the names start with '$', which the shell would eat).
-# float_charconv.h supplies the floating-point from_chars/to_chars this emscripten's libc++ lacks.
+# The heap grows with the content; the packed data is loaded by its own loader script, so the file
+# system must be linked in. (Exceptions and the backends' own link flags come from the CMake files.)
 config=(-DCMAKE_BUILD_TYPE=Release -DZR_WEB=ON -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_FUZZ=OFF
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
-  "-DCMAKE_CXX_FLAGS=-fexceptions -include $repo/web/compat/float_charconv.h"
-  "-DCMAKE_EXE_LINKER_FLAGS=-fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 $(
-  )-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$repo/web/sdl-library-funcs.json")
-# Configure again when these settings change, not on every build.
+  "-DCMAKE_EXE_LINKER_FLAGS=-sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1")
+# Configure afresh when these settings change (no stale cache entry survives), not on every build.
 stamp="$(printf '%s\n' "${config[@]}" | sha256sum | cut -c1-16)"
 if [[ ! -f "$work/build.ninja" || "$(cat "$work/.zr-config" 2>/dev/null)" != "$stamp" ]]; then
-  emcmake cmake -S . -B "$work" -G Ninja "${config[@]}"
+  emcmake cmake --fresh -S . -B "$work" -G Ninja "${config[@]}"
   echo "$stamp" >"$work/.zr-config"
 fi
 cmake --build "$work" -j "$jobs" --target zududarirazev

@@ -18,23 +18,6 @@ rm -rf "$site"
 build/default/tools/contentpack/contentpack --assets assets --out "$address" >/dev/null
 mkdir -p "$address/Config"
 echo '{"Release": {}}' >"$address/Config/RiroriRudivedOvudur.json"
-# The browser build's floating-point from_chars/to_chars must read and write exactly as the desktop's
-# standard library does (the save file holds such numbers).
-check=build/web-test/charconv
-mkdir -p "$check"
-g++ -std=c++20 -O1 web/compat/float_charconv_check.cpp -o "$check/native"
-NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O1 -include web/compat/float_charconv.h \
-  web/compat/float_charconv_check.cpp -o "$check/web.js"
-"$check/native" >"$check/native.txt"
-# (emscripten 3.1.6's loader fetches its .wasm with fetch() when node has one; node must read the file)
-node --no-experimental-fetch "$check/web.js" >"$check/web.txt"
-if diff -u "$check/native.txt" "$check/web.txt"; then
-  echo "ok   floating-point text reads and writes as on the desktop ($(wc -l <"$check/native.txt") cases)"
-else
-  echo "FAIL floating-point text differs between the desktop and the browser build (diff above)"
-  exit 1
-fi
-
 # The DevTools client (ws) is Debian's node-ws.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 exec node web/browser_test.js --content "$site" "$@"
