@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The browser tests: builds the web version when needed, then plays it in headless chromium.
+# The browser tests: builds the web version when needed, packs a content set to serve beside it, then
+# plays it in headless chromium (web/browser_test.js).
 #   web/test.sh [--sizes 540x960,412x915] [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
