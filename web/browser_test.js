@@ -176,6 +176,16 @@ async function runSize(base, width, height) {
       `${size} the board is drawn`, `${(board.vivid * 100).toFixed(1)}% bubble-coloured, ${board.colours} colours, ${path.relative(root, file)}`);
 
     await tapDragRelease(page, width, height);
+    // The drag must not have moved or zoomed the page, and the game fills the screen.
+    const fit = await page.evaluate(`(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return { x: r.left, y: r.top, w: r.width, h: r.height, scrollX, scrollY,
+                 scale: visualViewport.scale, docH: document.documentElement.scrollHeight,
+                 docW: document.documentElement.scrollWidth };
+      })()`);
+    report(fit.x === 0 && fit.y === 0 && fit.w === width && fit.h === height && fit.scrollX === 0 &&
+      fit.scrollY === 0 && fit.scale === 1 && fit.docH <= height && fit.docW <= width,
+      `${size} the game fills the screen; touch neither scrolls nor zooms the page`, JSON.stringify(fit));
     try {
       const shot = await waitEvent(page, (e) => e.event === 'shot', 15000, 'shot event');
       report(true, `${size} a tap-drag-release fires a shot`, `type ${shot.type} to row ${shot.row} column ${shot.column}`);
