@@ -309,7 +309,9 @@ def web_section(web):
              f"{desk['fps']:.1f}")]
     return ["## In the browser", "",
             f"`bench/web_bench` on `build/web` (`web/build.sh`), headless Debian chromium with SwiftShader, "
-            f"page size {web['size']}.", "",
+            f"page size {web['size']}" +
+            (f"; {web['when']}, commit {web['commit']}, {web['machine']}, load average after the run "
+             f"{web['load_after']}" if "when" in web else "") + ".", "",
             "Download (what a player's browser fetches; a server that compresses sends the gzip figures):", "",
             table(header, rows), "",
             f"Start-up, navigation to the first frame drawn after the level opened (`level_start`), fresh "
