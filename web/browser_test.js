@@ -172,8 +172,14 @@ async function runSize(base, width, height) {
     const file = path.join(opts.out, `board-${size}.png`);
     const png = await screenshot(page, file);
     const board = boardDrawn(png, Math.round(height * 0.12), Math.round(height * 0.6));
-    report(png.width === width && png.height === height && board.vivid > 0.04 && board.colours >= 6,
-      `${size} the board is drawn`, `${(board.vivid * 100).toFixed(1)}% bubble-coloured, ${board.colours} colours, ${path.relative(root, file)}`);
+    const drawn = png.width === width && png.height === height && board.vivid > 0.04 && board.colours >= 6;
+    // When nothing shows, say what the page's canvas is like.
+    const state = drawn ? '' : ', page: ' + await page.evaluate(`JSON.stringify({
+        visibility: document.visibilityState, canvas: [Module.canvas.width, Module.canvas.height],
+        lost: (() => { const gl = Module.ctx || (typeof GLctx !== 'undefined' && GLctx); return gl ? gl.isContextLost() : 'no context'; })(),
+        frames: Module.zrFrameCount })`);
+    report(drawn, `${size} the board is drawn`,
+      `${(board.vivid * 100).toFixed(1)}% bubble-coloured, ${board.colours} colours, ${path.relative(root, file)}${state}`);
 
     await tapDragRelease(page, width, height);
     // The drag must not have moved or zoomed the page, and the game fills the screen.
