@@ -19,7 +19,8 @@ class Browser {
       `--window-size=${width},${height}`, `--user-data-dir=${profile}`,
       '--remote-debugging-port=0', '--remote-debugging-address=127.0.0.1', 'about:blank',
     ];
-    const proc = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    // Its own process group, so that closing ends the helper processes too.
+    const proc = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
     let stderr = '';
     const wsUrl = await new Promise((resolve, reject) => {
       const timer = setTimeout(() => reject(new Error(`chromium did not start: ${stderr.slice(-2000)}`)), 30000);
@@ -99,8 +100,16 @@ class Browser {
     }
     if (this.proc.exitCode === null) this.proc.kill('SIGKILL');
     await new Promise((r) => (this.proc.exitCode === null ? this.proc.once('exit', r) : r()));
-    // The browser's helper processes may still be closing files in the profile.
-    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    try {
+      process.kill(-this.proc.pid, 'SIGKILL');  // helpers left behind by the browser
+    } catch {
+      // none left
+    }
+    try {
+      fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (err) {
+      console.error(`note: the browser profile ${this.profile} stays behind: ${err.message}`);
+    }
   }
 }
 

@@ -322,7 +322,9 @@ def web_section(web):
             f"physics, drawing calls) timed in the page. CPU per frame: every chromium process (renderer, GPU "
             f"process with its software rasterizer) in the browser row, the whole game process (llvmpipe's "
             f"threads included) in the desktop row, over frames run or presented.", "",
-            table(["where", "game frame", "CPU per frame", "CPU (cores)", "frames / s"], cost), ""]
+            table(["where", "game frame", "CPU per frame", "CPU (cores)", "frames / s"], cost), "",
+            "Rerun with `web/build.sh && bench/web_bench --update bench/RESULTS.md` (or `bench/run.sh`, which "
+            "includes it when `build/web` exists).", ""]
 
 
 def replace_section(path, heading, lines):
