@@ -19,10 +19,17 @@ fs.mkdirSync(opts.out, { recursive: true });
 
 const START_TIMEOUT = 90000;  // a cold wasm compile on two loaded cores with a software GL
 let passed = 0, failed = 0;
+let results = [];
 function report(ok, name, detail) {
-  if (ok) passed++;
-  else failed++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  results.push({ ok, line: `${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}` });
+}
+function flush() {
+  for (const r of results) {
+    if (r.ok) passed++;
+    else failed++;
+    console.log(r.line);
+  }
+  results = [];
 }
 
 // One game event line, as the page prints it: the same JSON objects as a --trace file.
@@ -50,6 +57,7 @@ async function openGame(page, base, args, log) {
         events.push(e);
         for (const w of [...page.traceWaiters]) if (w.test(e)) w.done(e);
       }
+      if (text.includes('WebGL context lost')) log.contextLost = true;
       if (p.type === 'error' || p.type === 'assert') log.errors.push(`console.${p.type}: ${text}`);
       else if (!e) log.lines.push(`${p.type}: ${text}`);
     } else if (method === 'Runtime.exceptionThrown') {
@@ -149,9 +157,8 @@ async function screenshot(page, file) {
   return decodePng(buf);
 }
 
-async function runSize(base, width, height) {
+async function runSize(base, width, height, log) {
   const size = `${width}x${height}`;
-  const log = { errors: [], lines: [] };
   const browser = await Browser.launch({ width, height });
   try {
     const page = await preparePage(browser, width, height);
@@ -245,7 +252,17 @@ async function main() {
   try {
     for (const s of opts.sizes.split(',')) {
       const [w, h] = s.split('x').map(Number);
-      await runSize(url, w, h);
+      let log = { errors: [], lines: [] };
+      await runSize(url, w, h, log);
+      // Headless chromium's software GPU is sometimes reset on a loaded machine and the page loses
+      // its WebGL context (the page says so); that run says nothing about the game: up to twice more.
+      for (let again = 0; again < 2 && log.contextLost && results.some((r) => !r.ok); again++) {
+        console.log(`note ${s}: the browser reset its software GPU (WebGL context lost); running this size again`);
+        results = [];
+        log = { errors: [], lines: [] };
+        await runSize(url, w, h, log);
+      }
+      flush();
     }
   } finally {
     server.close();

@@ -14,9 +14,6 @@ class Browser {
     const args = [
       '--headless', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
       '--disable-gpu-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
-      // On a loaded machine the software GPU can miss the watchdog's deadline; the watchdog then
-      // resets it and the page loses its WebGL context, which says nothing about the game.
-      '--disable-gpu-watchdog',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
       '--autoplay-policy=user-gesture-required', '--mute-audio',
       `--window-size=${width},${height}`, `--user-data-dir=${profile}`,
