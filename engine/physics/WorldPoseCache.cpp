@@ -1,6 +1,5 @@
 #include "engine/physics/WorldPoseCache.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,12 +10,20 @@
 namespace engine {
 namespace {
 
+// A float's bits. Not std::bit_cast: the browser toolchain's C++ library lacks it; a 4-byte memcpy
+// compiles to the same single move.
+uint32_t BitsOf(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
 // Bit for bit, so that -0 and NaN fields count as the values they are; a plain loop the compiler
 // unrolls, where memcmp is a call.
 bool SameBits(const PoseInputs& a, const PoseInputs& b) {
     uint32_t differ = 0;
     for (size_t i = 0; i < a.size(); ++i)
-        differ |= std::bit_cast<uint32_t>(a[i]) ^ std::bit_cast<uint32_t>(b[i]);
+        differ |= BitsOf(a[i]) ^ BitsOf(b[i]);
     return differ == 0;
 }
 
