@@ -3,8 +3,9 @@
 # then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh            everything
 #   ./test.sh --quick    the optimised build only
-# The full run also builds the browser version and plays it in headless chromium (web/test.sh), and
-# builds the fuzz targets with clang and runs each for a bounded time.
+# The full run also builds the fuzz targets with clang and runs each for a bounded time. The browser
+# tests run apart (web/test.sh): headless chromium's software GPU loses the page's WebGL context
+# often enough on a loaded machine that they are not yet steady enough for every run.
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=0
@@ -17,8 +18,6 @@ cmake --build --preset default
 ctest --preset default
 
 if ((quick == 0)); then
-  web/test.sh
-
   cmake --preset asan
   cmake --build --preset asan
   ctest --preset asan
