@@ -58,16 +58,22 @@ std::unique_ptr<Pending> Take(emscripten_fetch_t* fetch) {
     return pending;
 }
 
-void OnSuccess(emscripten_fetch_t* fetch) {
-    std::unique_ptr<Pending> pending = Take(fetch);
-    if (!pending) return;
+// An answer that came, with its status and body; an oversize body is refused as libcurl's is.
+HttpResponse Answer(const emscripten_fetch_t* fetch, std::uint64_t maxBytes) {
     HttpResponse response;
     response.status = fetch->status;
-    if (HttpRules::Oversize(fetch->numBytes, pending->request.maxBytes))
-        response.error = HttpRules::OversizeError(pending->request.maxBytes);
+    if (HttpRules::Oversize(fetch->numBytes, maxBytes))
+        response.error = HttpRules::OversizeError(maxBytes);
     else if (fetch->data != nullptr)
         response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
     if (!response.error.empty()) response.status = 0;
+    return response;
+}
+
+void OnSuccess(emscripten_fetch_t* fetch) {
+    std::unique_ptr<Pending> pending = Take(fetch);
+    if (!pending) return;
+    HttpResponse response = Answer(fetch, pending->request.maxBytes);
     emscripten_fetch_close(fetch);
     Settle(std::move(pending), std::move(response));
 }
@@ -79,12 +85,7 @@ void OnError(emscripten_fetch_t* fetch) {
     if (!pending) return;
     HttpResponse response;
     if (fetch->status != 0 && fetch->status != static_cast<unsigned short>(-1)) {
-        response.status = fetch->status;
-        if (HttpRules::Oversize(fetch->numBytes, pending->request.maxBytes))
-            response.error = HttpRules::OversizeError(pending->request.maxBytes);
-        else if (fetch->data != nullptr)
-            response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
-        if (!response.error.empty()) response.status = 0;
+        response = Answer(fetch, pending->request.maxBytes);
     } else {
         const double waitedMs = emscripten_get_now() - pending->startedMs;
         const long timeoutMs = HttpRules::TimeoutMs(pending->request.timeoutSeconds);
