@@ -16,9 +16,9 @@
 #include "src/app/GameStart.h"
 #include "src/board/BubbleLevelCFG.h"
 #include "src/board/BubbleUtils.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/shooting/BubbleGame.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 #include "src/ui/UIManager.h"
 #include "support/HeadlessGame.h"
 
@@ -64,13 +64,12 @@ public:
     }
     bool ok() const { return ok_ && screen() != nullptr; }
 
-    ZemraGame::RedaruRevodidUvevad* screen() const {
+    ZemraGame::GameScreen* screen() const {
         auto* ui = ZemraGame::UIManager::Instance();
-        return ui ? dynamic_cast<ZemraGame::RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad"))
-                  : nullptr;
+        return ui ? dynamic_cast<ZemraGame::GameScreen*>(ui->Created("GameScreen")) : nullptr;
     }
     ZemraGame::Games::BubbleGame* game() const { return screen()->bubbleGame.get(); }
-    ZemraGame::Games::ZozeroDederizOzavizizazAV* aim() const { return game()->shooter->ui; }
+    ZemraGame::Games::ShooterController* aim() const { return game()->shooter->ui; }
 
     // Opens `cfg` and runs frames until the launcher takes shots.
     bool Open(const BubbleLevelCFG& cfg) {

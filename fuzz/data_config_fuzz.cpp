@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const auto* record = levels.GetBubbleLevelCFG(level)) (void)record->bubbleData.size();
         (void)levels.GetLevelIsHard(level);
     }
-    (void)levels.RanDomGetOneLevel();
+    (void)levels.RandomGetOneLevel();
     (void)cfg->audioCFG.TryGetAudioName(32);
     (void)cfg->levelCFG.GetLevelItem("1");
     return 0;

@@ -7,7 +7,7 @@
 
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/config/LocalizationConfigReader.h"
 #include "src/config/LocalizationFallback.h"
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto languages = std::make_shared<ZemraGame::LanguageList>(std::move(asset->table));
     for (const char* culture : {"en-US", "ru-RU", "zh-CN", "pt-BR"}) {
         engine::Culture::SetOverride(culture);
-        ZemraGame::CFGMananger mgr;
+        ZemraGame::ConfigManager mgr;
         mgr.Init(nullptr, languages);
         (void)ZemraGame::LocalizationFallback::Text(&mgr, 1);
         (void)ZemraGame::LocalizationFallback::Texts(&mgr, 1, 5);

@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     for (const char* member : {"Release", "Debug"}) {
         const ZemraGame::RemoteGameConfig config = ZemraGame::RemoteGameConfig::Parse(text, member);
-        if (config.isShowDebugLogCanvans != ClearlyOn(document, member, "isShowDebugLogCanvans"))
-            std::abort();
+        if (config.isShowDebugLogCanvas != ClearlyOn(document, member, "isShowDebugLogCanvans")) std::abort();
         if (config.isShowCheat != ClearlyOn(document, member, "isShowCheat")) std::abort();
         if (config.isEnableDebug != ClearlyOn(document, member, "isEnableDebug")) std::abort();
     }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The lookups the game makes on whatever was read.
     tree.GetBubbleLevelAsset().CheckLevelInfoIsExist(1);
     tree.GetPlayerDataAsset().GetToolCount(ZemraGame::ToolType::Rocket);
-    (void)tree.GetGameMouthFinishValue("");
+    (void)tree.GetGameMonthFinishValue("");
 
     const std::string once = SaveJson::Dump(tree);
     bool everyValueRead = false;

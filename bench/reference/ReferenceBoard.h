@@ -213,7 +213,7 @@ inline int32_t NowRows(const BubbleLevelInfo& level) {
 }
 
 // The last 10 occupied rows, row by row.
-inline List GetButtomBubble(const BubbleLevelInfo& level) {
+inline List GetBottomBubble(const BubbleLevelInfo& level) {
     const int32_t now = NowRows(level);
     List list;
     for (int32_t r = now - 10 < 0 ? 0 : now - 10; r < now; ++r)
@@ -246,7 +246,7 @@ inline List PreGetRainBowMatches(const BubbleLevelInfo& level, int32_t row, int3
         }
     }
     List list;
-    for (BaseBubble* b : GetButtomBubble(level))
+    for (BaseBubble* b : GetBottomBubble(level))
         if (TypeListContains(set, b->bubbleBaseType1) || TypeListContains(set, b->bubbleBaseType2))
             list.push_back(b);
     RemoveIced(list);
@@ -291,7 +291,7 @@ struct SpreadTargets {
 };
 
 inline SpreadTargets GetSpreadTargets(const BubbleLevelInfo& level) {
-    List candidates = GetButtomBubble(level);
+    List candidates = GetBottomBubble(level);
     List water;
     List ice;
     for (BaseBubble* b : candidates) {

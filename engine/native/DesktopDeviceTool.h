@@ -1,6 +1,6 @@
 #pragma once
 // Desktop stand-in of the game's device plugin "com.ZemraGame.AndroidTool.AndroidTool":
-// getInstance() gives its single instance; VirBrator(milliseconds) logs the vibration and
+// getInstance() gives its single instance; Vibrate(milliseconds) logs the vibration and
 // rumbles connected gamepads; OpenURL(address) opens the store page, or any http(s) page, with
 // the desktop's URL opener. A headless stand-in records the address and opens nothing.
 #include <cstdint>

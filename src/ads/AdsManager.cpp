@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
-namespace QoroSDK {
+namespace AdsBridge {
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr std::array<std::pair<std::string_view, SlotField>, 33> kSlots{{
     {"NATIVE_CLICK", &AdsManager::onNativeClick},
     {"REWARD_REQUESTING", &AdsManager::onRewardRequest},
     {"REWARD_LOADED", &AdsManager::onRewardLoaded},
-    {"REWARD_FAILED", &AdsManager::onRewardLoadFialed},
+    {"REWARD_FAILED", &AdsManager::onRewardLoadFailed},
     {"REWARD_OPEN", &AdsManager::onRewardOpen},
     {"REWARD_CLOSE", &AdsManager::onRewardInterrupt},
     {"REWARD_CLICK", &AdsManager::onRewardClick},
@@ -93,7 +93,7 @@ void AdsManager::ShowBanner(bool isTop) {
         engine::NativeBridge::Call(AndroidAdsManager, "showBanner", {std::string(), isTop});
 }
 
-void AdsManager::HideBanenr() {
+void AdsManager::HideBanner() {
     if (AndroidAdsManager) engine::NativeBridge::Call(AndroidAdsManager, "hideBanner");
 }
 
@@ -137,4 +137,4 @@ void AdsManager::OnNativeMessage(const std::string& method, const std::string& p
     if (method == "Callback") Callback(payload);
 }
 
-}  // namespace QoroSDK
+}  // namespace AdsBridge

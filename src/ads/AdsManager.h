@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/native/NativeBridge.h"
 
-namespace QoroSDK {
+namespace AdsBridge {
 
 class AdsManager : public engine::Cloneable<AdsManager>, public engine::NativeMessageReceiver {
 public:
@@ -33,7 +33,7 @@ public:
         onInterstitialClose, onInterstitialClick;
     Slot onIntersPageLoaded, onIntersPageLoadedFailed, onIntersPageOpen, onIntersPageClose, onIntersPageClick;
     Slot onNativeLoaded, onNativeLoadedFailed, onNativeOpen, onNativeClose, onNativeClick;
-    Slot onRewardRequest, onRewardLoaded, onRewardLoadFialed, onRewardOpen, onRewardInterrupt, onRewardClick,
+    Slot onRewardRequest, onRewardLoaded, onRewardLoadFailed, onRewardOpen, onRewardInterrupt, onRewardClick,
         onRewardPlayError, onRewardComplete;
 
     AdsManager() = default;
@@ -48,7 +48,7 @@ public:
     // Starts loading adverts.
     void Init();
     void ShowBanner(bool isTop);
-    void HideBanenr();
+    void HideBanner();
     bool IsAvailableInterstitial();
     void ShowInterstitial(const std::string& scenes);
     bool IsAvailableRewardVideo();
@@ -63,4 +63,4 @@ private:
     bool CallBool(const char* method, engine::NativeArgs args);
 };
 
-}  // namespace QoroSDK
+}  // namespace AdsBridge

@@ -1,7 +1,7 @@
 #pragma once
 // The one entry of the game to adverts and analytics reports. Made and owned by the game manager.
 //
-// This is the facade the screens call. The pacing layer (QoroSDKControl) and the bridge to the
+// This is the facade the screens call. The pacing layer (AdPacing) and the bridge to the
 // native advertising component sit behind its advert half; without a native component no advert
 // is ever available and the game goes on without them.
 #include <cstdint>
@@ -16,20 +16,20 @@ namespace ZemraGame {
 // A report's parameters: one JSON object of text or whole-number values; null for none.
 using AnalyticsArgs = nlohmann::json;
 
-class QoroSDKControl;
+class AdPacing;
 
 class SDKManager {
 public:
     using AdCallback = std::function<void(bool)>;
 
     // The pacing and reporting layer, made by Init.
-    std::shared_ptr<QoroSDKControl> qorosdk;
+    std::shared_ptr<AdPacing> adPacing;
     // The pacing clock in whole seconds, for tests; empty: the game's UTC seconds. Read by Init.
     std::function<int64_t()> clock;
 
     // Developer switches: a skipped advert counts as watched.
     bool isPassRewardAd = false;
-    bool isPassIntertialAd = false;
+    bool isPassInterstitialAd = false;
 
     SDKManager();
     ~SDKManager();
@@ -44,9 +44,9 @@ public:
     // nothing when it was closed midway or none was loaded.
     void PlayRewardAd(AdCallback adIsReward, const std::string& adDes);
     // A rewarded video is loaded now.
-    bool GetRewardAdIsAvailiable() const;
+    bool GetRewardAdIsAvailable() const;
     // Calls back with true at once, whether an interstitial is shown or held back.
-    void PlayInterstialAd(AdCallback adIsReward, const std::string& adDes);
+    void PlayInterstitialAd(AdCallback adIsReward, const std::string& adDes);
     // The banner at the bottom of the screen.
     void ShowBanner();
     void HideBanner();

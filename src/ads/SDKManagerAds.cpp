@@ -1,6 +1,6 @@
 #include "engine/platform/Log.h"
+#include "src/ads/AdPacing.h"
 #include "src/ads/AdsManager.h"
-#include "src/ads/QoroSDKControl.h"
 #include "src/ads/SDKManager.h"
 
 // The advert half of the facade.
@@ -10,11 +10,11 @@ SDKManager::SDKManager() = default;
 SDKManager::~SDKManager() = default;
 
 void SDKManager::Init() {
-    qorosdk = std::make_shared<QoroSDKControl>(
+    adPacing = std::make_shared<AdPacing>(
         [this](const std::string& page, const std::string& container, const std::string& action,
                const AnalyticsArgs& args) { LogTaskEventWithPageNew(page, container, action, true, args); },
         clock);
-    qorosdk->Init();
+    adPacing->Init();
 }
 
 void SDKManager::PlayRewardAd(AdCallback adIsReward, const std::string& adDes) {
@@ -22,47 +22,47 @@ void SDKManager::PlayRewardAd(AdCallback adIsReward, const std::string& adDes) {
         if (adIsReward) adIsReward(true);
         return;
     }
-    if (!qorosdk) {
+    if (!adPacing) {
         // Not started: nothing can play.
         engine::Log::Warning("rewarded advert asked for before the adverts started: " + adDes);
         if (adIsReward) adIsReward(false);
         return;
     }
-    qorosdk->ShowRewardAd(std::move(adIsReward), adDes);
+    adPacing->ShowRewardAd(std::move(adIsReward), adDes);
 }
 
-bool SDKManager::GetRewardAdIsAvailiable() const {
-    QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance;
+bool SDKManager::GetRewardAdIsAvailable() const {
+    AdsBridge::AdsManager* ads = AdsBridge::AdsManager::instance;
     return ads != nullptr && ads->IsAvailableRewardVideo();
 }
 
-void SDKManager::PlayInterstialAd(AdCallback adIsReward, const std::string& adDes) {
-    if (isPassIntertialAd || !qorosdk) {
+void SDKManager::PlayInterstitialAd(AdCallback adIsReward, const std::string& adDes) {
+    if (isPassInterstitialAd || !adPacing) {
         if (adIsReward) adIsReward(true);
         return;
     }
-    qorosdk->ShowInterstitiaAd(std::move(adIsReward), adDes);
+    adPacing->ShowInterstitialAd(std::move(adIsReward), adDes);
 }
 
 void SDKManager::ShowBanner() {
     engine::Log::Debug("ShowBaner");
     bannerShown_ = true;
-    if (QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance) ads->ShowBanner(false);
+    if (AdsBridge::AdsManager* ads = AdsBridge::AdsManager::instance) ads->ShowBanner(false);
 }
 
 void SDKManager::HideBanner() {
     engine::Log::Debug("HideBaner");
     bannerShown_ = false;
-    if (qorosdk) qorosdk->isBannerShowing = false;
-    if (QoroSDK::AdsManager* ads = QoroSDK::AdsManager::instance) ads->HideBanenr();
+    if (adPacing) adPacing->isBannerShowing = false;
+    if (AdsBridge::AdsManager* ads = AdsBridge::AdsManager::instance) ads->HideBanner();
 }
 
 bool SDKManager::IsBannerOnScreen() const {
-    return bannerShown_ && qorosdk && qorosdk->isBannerShowing;
+    return bannerShown_ && adPacing && adPacing->isBannerShowing;
 }
 
 bool SDKManager::IsAdvertOnScreen() const {
-    return qorosdk && (qorosdk->isInterstitialShowing || qorosdk->isRewarding);
+    return adPacing && (adPacing->isInterstitialShowing || adPacing->isRewarding);
 }
 
 }  // namespace ZemraGame

@@ -16,7 +16,7 @@
 #include "src/app/GameManager.h"
 #include "src/config/GameLocalizationTable.h"
 #include "src/config/WCFGDataAsset.h"
-#include "src/content/DownLoadMananager.h"
+#include "src/content/DownloadManager.h"
 
 namespace ZemraGame {
 
@@ -79,7 +79,7 @@ engine::Routine App::LoadSteps() {
 
         StartSceneLoad();
         if (SDKManager* sdk = Sdk()) sdk->LogShowEventWithPage("LoadResSource", "content", "right");
-        if (DownLoadMananager* downloads = DownLoadMananager::Instance()) downloads->DownLoadCacheLog();
+        if (DownloadManager* downloads = DownloadManager::Instance()) downloads->DownloadCacheLog();
     } catch (const std::exception& e) {
         failure = e.what();
         if (failure.empty()) failure = "unknown error";

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
 #include "src/app/App.h"
-#include "src/app/DebugLogCanvans.h"
+#include "src/app/DebugLogCanvas.h"
 #include "src/app/GameManager.h"
 #include "src/app/GameScene.h"
 #include "src/content/ContentComponents.h"
@@ -20,9 +20,9 @@ void RegisterAppComponents() {
         engine::fields::Read(j, "version", gm.version);
         engine::fields::ReadEnum(j, "channel", std::array{"Google", "IOS"}, gm.channel);
         engine::fields::ReadEnum(j, "buildType", std::array{"Debug", "Release"}, gm.buildType);
-        engine::fields::Read(j, "obj_DebugLogCanvans", gm.obj_DebugLogCanvans);
+        engine::fields::Read(j, "obj_DebugLogCanvans", gm.obj_DebugLogCanvas);
     });
-    r.Register<DebugLogCanvans>("DebugLogCanvans", [](DebugLogCanvans& c, const nlohmann::json& j) {
+    r.Register<DebugLogCanvas>("DebugLogCanvas", [](DebugLogCanvas& c, const nlohmann::json& j) {
         engine::fields::Read(j, "txt_Log", c.pendingText);
     });
     RegisterContentComponents();

@@ -11,7 +11,7 @@
 #include "src/ads/SDKManager.h"
 #include "src/app/GameManager.h"
 #include "src/screens/BubbleSelectLevelWindow.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/ui/ActiveButtons.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/WindowBase.h"
@@ -51,7 +51,7 @@ bool BackKeyHandler::OnBack() {
     // The map is the root screen: nothing lies behind it, and leaving the game is the window's
     // own close (on a device the system's back).
     if (dynamic_cast<BubbleSelectLevelWindow*>(top) != nullptr) return false;
-    if (auto* screen = dynamic_cast<RedaruRevodidUvevad*>(top)) {
+    if (auto* screen = dynamic_cast<GameScreen*>(top)) {
         screen->OnClickSetting();
         return true;
     }

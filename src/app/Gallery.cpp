@@ -9,8 +9,8 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/GameObject.h"
 #include "engine/content/ContentCatalog.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/PrefabBuilder.h"
 #include "engine/core/TemplateCheck.h"
 #include "engine/platform/Log.h"
@@ -26,7 +26,7 @@
 #include "engine/ui/Text.h"
 #include "src/app/GalleryLoop.h"
 #include "src/board/BubbleBaseType.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/shooting/ShootingComponents.h"
 
 namespace ZemraGame {
@@ -124,7 +124,7 @@ private:
     fs::path folder_;
     std::map<std::string, nlohmann::json> templates_;
     GameObject* root_ = nullptr;
-    CFGMananger colours_;  // only its default kind colours are read
+    ConfigManager colours_;  // only its default kind colours are read
 };
 
 const nlohmann::json* GallerySheet::Template(const std::string& name) {

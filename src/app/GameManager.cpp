@@ -38,11 +38,11 @@ void GameManager::Awake() {
     if (Instance() != this) return;  // a second copy stays inert
 
     dataMgr = gameObject()->AddComponent<DataManager>();
-    cfgMgr = gameObject()->GetComponent<CFGMananger>();
+    cfgMgr = gameObject()->GetComponent<ConfigManager>();
     if (cfgMgr == nullptr) {
         // The first scene's layout puts it here; without one the defaults serve.
         engine::Log::Warning("GameManager: no CFGMananger on its object; using defaults");
-        cfgMgr = gameObject()->AddComponent<CFGMananger>();
+        cfgMgr = gameObject()->AddComponent<ConfigManager>();
     }
     sdkMgr = std::make_shared<SDKManager>();
     toolMgr = std::make_shared<ToolManager>();
@@ -124,7 +124,7 @@ void GameManager::OnConfigAnswered(const engine::AsyncOperationHandle<engine::Ht
     } else {
         engine::Log::Error(std::string("CheckConfig Fail! Result:") + RemoteGameConfig::ResultName(result));
     }
-    isShowDebugLogCanvans = config.isShowDebugLogCanvans;
+    isShowDebugLogCanvas = config.isShowDebugLogCanvas;
     isShowCheat = config.isShowCheat;
     isEnableDebug = config.isEnableDebug;
     ApplyConfig();
@@ -135,16 +135,16 @@ void GameManager::OnConfigAnswered(const engine::AsyncOperationHandle<engine::Ht
 void GameManager::ApplyConfig() {
     if (!isEnableDebug) engine::Log::Debug("isEnableDebug is false: the engine log goes off now");
     engine::Log::SetEnabled(isEnableDebug);
-    if (isShowDebugLogCanvans) SetDebugLogCanvansState(true);
+    if (isShowDebugLogCanvas) SetDebugLogCanvasState(true);
     if (isShowCheat) ShowCheatPanel();
 }
 
-void GameManager::SetDebugLogCanvansState(bool isShow) {
+void GameManager::SetDebugLogCanvasState(bool isShow) {
     // Only a copy that is still one of this object's children counts; it may have been destroyed.
     bool present = false;
     for (const auto& child : gameObject()->children())
         if (child.get() == obj_DebugLog && !child->destroyed()) present = true;
-    if (!present) obj_DebugLog = BuildDebugLogCanvans();
+    if (!present) obj_DebugLog = BuildDebugLogCanvas();
     if (obj_DebugLog == nullptr) return;
     if (isShow)
         VexoTool::Utils::ExtensionTool::Show(obj_DebugLog);
@@ -152,15 +152,15 @@ void GameManager::SetDebugLogCanvansState(bool isShow) {
         VexoTool::Utils::ExtensionTool::Hide(obj_DebugLog);
 }
 
-engine::GameObject* GameManager::BuildDebugLogCanvans() {
+engine::GameObject* GameManager::BuildDebugLogCanvas() {
     auto& content = engine::ContentSystem::Instance();
-    if (content.initialized() && content.catalog().Find(obj_DebugLogCanvans) != nullptr) {
-        auto data = AssetLoader::LoadAsset<nlohmann::json>(obj_DebugLogCanvans);
+    if (content.initialized() && content.catalog().Find(obj_DebugLogCanvas) != nullptr) {
+        auto data = AssetLoader::LoadAsset<nlohmann::json>(obj_DebugLogCanvas);
         if (data.Succeeded() && data.Result())
             if (engine::GameObject* copy = engine::PrefabBuilder::Build(*data.Result(), gameObject()))
                 return copy;
     }
-    engine::Log::Error("log overlay template not found: " + obj_DebugLogCanvans);
+    engine::Log::Error("log overlay template not found: " + obj_DebugLogCanvas);
     return nullptr;
 }
 
@@ -197,19 +197,19 @@ void GameManager::UpdateAudioState() {
 }
 
 bool GameManager::VibrationOn() const {
-    return dataMgr != nullptr && dataMgr->GetSettingData().isOpenVirbrate && toolMgr != nullptr;
+    return dataMgr != nullptr && dataMgr->GetSettingData().isOpenVibrate && toolMgr != nullptr;
 }
 
-void GameManager::VirBrator(int64_t milliseconds) {
-    if (VibrationOn()) toolMgr->VirBrator(milliseconds);
+void GameManager::Vibrate(int64_t milliseconds) {
+    if (VibrationOn()) toolMgr->Vibrate(milliseconds);
 }
 
-void GameManager::VirBrator(bool isSuc) {
+void GameManager::Vibrate(bool isSuccess) {
     if (!VibrationOn()) return;
-    if (isSuc)
-        toolMgr->SucVirBrator(20);
+    if (isSuccess)
+        toolMgr->SuccessVibrate(20);
     else
-        toolMgr->FailVirBrator(50, 90);
+        toolMgr->FailVibrate(50, 90);
 }
 
 namespace {
@@ -221,12 +221,12 @@ engine::Routine ReopenGate(bool* gate) {
 
 }  // namespace
 
-void GameManager::BubbleDisAppearVirbrator() {
-    if (!isBubbleShowBirbrator) return;
-    isBubbleShowBirbrator = false;
-    VirBrator(int64_t{15});
+void GameManager::BubbleDisappearVibrate() {
+    if (!isBubbleShowVibrate) return;
+    isBubbleShowVibrate = false;
+    Vibrate(int64_t{15});
     // Owned by this component: the gate's flag lives exactly as long as the routine may run.
-    engine::StartRoutine(this, ReopenGate(&isBubbleShowBirbrator));
+    engine::StartRoutine(this, ReopenGate(&isBubbleShowVibrate));
 }
 
 void GameManager::OpenNormalBubbleGame() {
@@ -250,7 +250,7 @@ bool GameManager::OpenLevel(int32_t index) {
     const auto* levels = GetCFG<SmallGameCFGDataAsset>();
     const Games::BubbleLevelCFG* cfg = levels != nullptr ? levels->GetBubbleLevelCFG(level) : nullptr;
     UIManager* ui = UIManager::Instance();
-    WindowBase* screen = ui != nullptr ? ui->GetRedaruRevodidUvevad() : nullptr;
+    WindowBase* screen = ui != nullptr ? ui->GetGameScreen() : nullptr;
     if (cfg != nullptr && screen != nullptr) {
         screen->OpenWindow({*cfg, level});
         return true;

@@ -15,7 +15,7 @@
 #include "src/app/MonoSingleton.h"
 #include "src/audio/AudioManager.h"
 #include "src/audio/ToolManager.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/save/DataManager.h"
 
 namespace ZemraGame {
@@ -29,19 +29,19 @@ public:
     Channel channel = Channel::Google;
     BuildType buildType = BuildType::Release;
     bool isFirstGame = true;
-    bool isShowDebugLogCanvans = false;
+    bool isShowDebugLogCanvas = false;
     // Template name of the on-screen log overlay; obj_DebugLog is the copy made from it.
-    std::string obj_DebugLogCanvans = "DebugLogCanvans";
+    std::string obj_DebugLogCanvas = "DebugLogCanvas";
     engine::GameObject* obj_DebugLog = nullptr;
     bool isShowCheat = false;
     bool isEnableDebug = false;
 
     DataManager* dataMgr = nullptr;
-    CFGMananger* cfgMgr = nullptr;
+    ConfigManager* cfgMgr = nullptr;
     AudioManager* audioMgr = nullptr;
     std::shared_ptr<SDKManager> sdkMgr;
     std::shared_ptr<ToolManager> toolMgr;
-    bool isBubbleShowBirbrator = true;
+    bool isBubbleShowVibrate = true;
 
     // Base address of the content server: prefs.json "realmName", else kDefaultRealm;
     // --content-url replaces it.
@@ -61,17 +61,17 @@ public:
           version(other.version),
           channel(other.channel),
           buildType(other.buildType),
-          obj_DebugLogCanvans(other.obj_DebugLogCanvans) {}
+          obj_DebugLogCanvas(other.obj_DebugLogCanvas) {}
 
     void Awake() override;
     // Starts the advertising facade, then the remote configuration request (nothing waits for it).
     void Start() override;
     // The pop vibration gate never stays shut across a sleep.
-    void OnEnable() override { isBubbleShowBirbrator = true; }
+    void OnEnable() override { isBubbleShowVibrate = true; }
 
     DataManager* GetDataManager() const { return dataMgr; }
     SDKManager* GetSDKManager() const { return sdkMgr.get(); }
-    CFGMananger* GetCFGManager() const { return cfgMgr; }
+    ConfigManager* GetCFGManager() const { return cfgMgr; }
     template <class T>
     const T* GetCFG() const {
         return cfgMgr ? cfgMgr->GetGameCFG<T>() : nullptr;
@@ -83,19 +83,19 @@ public:
     std::optional<TextsAndFont> GetLocalizationText(const std::vector<int32_t>& ids) const;
 
     void PlayAudio(int32_t id);
-    void CommonCLickAudio() { PlayAudio(32); }
+    void CommonClickAudio() { PlayAudio(32); }
     void PlayBGM();
     void StopBGM();
     void UpdateAudioState();
-    void VirBrator(int64_t milliseconds);
-    void VirBrator(bool isSuc);
+    void Vibrate(int64_t milliseconds);
+    void Vibrate(bool isSuccess);
     // At most one 15 ms pulse per 20 ms however many bubbles pop.
-    void BubbleDisAppearVirbrator();
+    void BubbleDisappearVibrate();
 
     // A rewarded advert when one is loaded; otherwise the advert-not-ready window with the same two
     // arguments, which keeps trying.
     void PlayRewardAd(SDKManager::AdCallback adIsReward, const std::string& adDes);
-    void PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes);
+    void PlayInterstitialAd(SDKManager::AdCallback adIsReward, const std::string& adDes);
 
     // Opens the player's current level on the game screen.
     void OpenNormalBubbleGame();
@@ -114,7 +114,7 @@ public:
     class DifferenceCheater* cheater = nullptr;
     bool IsShowCheat() const { return isShowCheat; }
     // Makes the log overlay under this object the first time, then shows or hides it.
-    void SetDebugLogCanvansState(bool isShow);
+    void SetDebugLogCanvasState(bool isShow);
 
     // base/ZududaRirazev/version/channel/buildType, and the remote configuration file under it.
     std::string ContentAddress() const;
@@ -131,7 +131,7 @@ private:
     void CheckConfig();
     void OnConfigAnswered(const engine::AsyncOperationHandle<engine::HttpResponse>& request);
     void ApplyConfig();
-    engine::GameObject* BuildDebugLogCanvans();
+    engine::GameObject* BuildDebugLogCanvas();
 
     LaunchOptions launch_;
     engine::AsyncOperationHandle<engine::HttpResponse> configRequest_;

@@ -7,12 +7,12 @@
 namespace ZemraGame {
 
 void GameManager::PlayRewardAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
-    if (sdkMgr && sdkMgr->GetRewardAdIsAvailiable()) {
+    if (sdkMgr && sdkMgr->GetRewardAdIsAvailable()) {
         sdkMgr->PlayRewardAd(std::move(adIsReward), adDes);
         return;
     }
     UIManager* ui = UIManager::Instance();
-    WindowBase* notReady = ui != nullptr ? ui->GetAdisNotReadyWindow() : nullptr;
+    WindowBase* notReady = ui != nullptr ? ui->GetAdNotReadyWindow() : nullptr;
     if (notReady == nullptr) {
         if (adIsReward) adIsReward(false);
         return;
@@ -20,10 +20,10 @@ void GameManager::PlayRewardAd(SDKManager::AdCallback adIsReward, const std::str
     notReady->OpenWindow({std::move(adIsReward), adDes});
 }
 
-void GameManager::PlayInterstialAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
+void GameManager::PlayInterstitialAd(SDKManager::AdCallback adIsReward, const std::string& adDes) {
     // Interstitials never hold the caller up, with or without the facade.
     if (sdkMgr)
-        sdkMgr->PlayInterstialAd(std::move(adIsReward), adDes);
+        sdkMgr->PlayInterstitialAd(std::move(adIsReward), adDes);
     else if (adIsReward)
         adIsReward(true);
 }

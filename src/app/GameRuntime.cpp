@@ -85,7 +85,7 @@ bool GameRuntime::Start(std::string& error) {
     engine::DesktopAnalytics::Register();
     engine::DesktopAds::Register(
         engine::DesktopAds::ParseMode(options_.ads).value_or(engine::DesktopAds::Mode::Fill),
-        QoroSDK::AdsManager::kObjectName);
+        AdsBridge::AdsManager::kObjectName);
     engine::EventSystem::Instance().Install();
     engine::TweenManager::Instance().AttachToFrameLoop();
     engine::PhysicsWorld::Instance().AttachToFrameLoop();

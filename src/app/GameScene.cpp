@@ -45,8 +45,8 @@ void GameScene::OnApplicationPause(bool paused) {
             departureTime = Now();
             return;
         }
-        if (Now() - departureTime <= backStagePlayInterstatialAdvTime) return;
-        if (GameManager* gm = GameManager::Instance()) gm->PlayInterstialAd([](bool) {}, "BackStage");
+        if (Now() - departureTime <= backStagePlayInterstitialAdvTime) return;
+        if (GameManager* gm = GameManager::Instance()) gm->PlayInterstitialAd([](bool) {}, "BackStage");
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("GameScene: return from the background: ") + e.what());
     }

@@ -15,7 +15,7 @@ namespace ZemraGame {
 class GameScene : public engine::Cloneable<GameScene> {
 public:
     // Seconds away after which a return asks for an interstitial (more than this, not equal).
-    static constexpr int64_t backStagePlayInterstatialAdvTime = 30;
+    static constexpr int64_t backStagePlayInterstitialAdvTime = 30;
     // How long the first level plays before the content of this start counts as good.
     static constexpr int kContentConfirmMs = 1000;
     // Seconds of the clock at the last pause; 0 until the first.

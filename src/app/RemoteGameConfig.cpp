@@ -48,7 +48,7 @@ RemoteGameConfig RemoteGameConfig::Parse(std::string_view text, std::string_view
 RemoteGameConfig RemoteGameConfig::FromJson(const nlohmann::json* document, std::string_view buildTypeName) {
     const nlohmann::json* member = ExtensionTool::DicToDic(document, buildTypeName);
     RemoteGameConfig config;
-    config.isShowDebugLogCanvans = ExtensionTool::DicToBool(member, "isShowDebugLogCanvans", false);
+    config.isShowDebugLogCanvas = ExtensionTool::DicToBool(member, "isShowDebugLogCanvans", false);
     config.isShowCheat = ExtensionTool::DicToBool(member, "isShowCheat", false);
     config.isEnableDebug = ExtensionTool::DicToBool(member, "isEnableDebug", false);
     return config;

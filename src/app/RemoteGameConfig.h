@@ -7,7 +7,7 @@
 namespace ZemraGame {
 
 struct RemoteGameConfig {
-    bool isShowDebugLogCanvans = false;
+    bool isShowDebugLogCanvas = false;
     bool isShowCheat = false;
     bool isEnableDebug = false;
 

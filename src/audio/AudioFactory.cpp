@@ -5,11 +5,11 @@
 #include "engine/audio/AudioClipDecoder.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/platform/Log.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 
 namespace ZemraGame {
 
-AudioFactory::AudioFactory(const CFGMananger* cfg) : cfg_(cfg) {
+AudioFactory::AudioFactory(const ConfigManager* cfg) : cfg_(cfg) {
     RegisterClipLoader();
 }
 
@@ -40,11 +40,11 @@ std::string AudioFactory::ClipName(int32_t audioID) const {
     return table->TryGetAudioName(audioID);
 }
 
-AudioFactory::ClipHandle AudioFactory::GetAduioSourceHandle(int32_t audioID) const {
+AudioFactory::ClipHandle AudioFactory::GetAudioSourceHandle(int32_t audioID) const {
     return AssetLoader::LoadAudioAssetAsync<engine::AudioClip>(loadPath + ClipName(audioID));
 }
 
-AudioFactory::ClipHandle AudioFactory::GetAduioBgSourceHandle(int32_t audioID) const {
+AudioFactory::ClipHandle AudioFactory::GetAudioBgSourceHandle(int32_t audioID) const {
     return AssetLoader::LoadAudioAssetAsync<engine::AudioClip>(loadPath + ClipName(audioID));
 }
 

@@ -8,7 +8,7 @@
 
 namespace ZemraGame {
 
-class CFGMananger;
+class ConfigManager;
 
 class AudioFactory {
 public:
@@ -17,16 +17,16 @@ public:
     // Text put before every clip name.
     std::string loadPath;
 
-    explicit AudioFactory(const CFGMananger* cfg);
-    ClipHandle GetAduioSourceHandle(int32_t audioID) const;
-    ClipHandle GetAduioBgSourceHandle(int32_t audioID) const;
+    explicit AudioFactory(const ConfigManager* cfg);
+    ClipHandle GetAudioSourceHandle(int32_t audioID) const;
+    ClipHandle GetAudioBgSourceHandle(int32_t audioID) const;
 
     // Lets the content system turn WAV and Ogg files into clips (once per process).
     static void RegisterClipLoader();
 
 private:
     std::string ClipName(int32_t audioID) const;
-    const CFGMananger* cfg_;
+    const ConfigManager* cfg_;
 };
 
 }  // namespace ZemraGame

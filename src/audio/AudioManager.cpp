@@ -4,7 +4,7 @@
 
 namespace ZemraGame {
 
-void AudioManager::Init(SettingDataAsset& settings, const CFGMananger* cfg) {
+void AudioManager::Init(SettingDataAsset& settings, const ConfigManager* cfg) {
     oneShotAudioSource = gameObject()->AddComponent<engine::AudioSource>();
     bgmAudioSource = gameObject()->AddComponent<engine::AudioSource>();
     bgmAudioSource->SetLoop(true);
@@ -25,7 +25,7 @@ void AudioManager::WhenLoaded(AudioFactory::ClipHandle handle, F play) {
 
 void AudioManager::PlayOneShot(int32_t clipId) {
     if (settingDataAsset == nullptr || !settingDataAsset->isOpenSound || !factory) return;
-    WhenLoaded(factory->GetAduioSourceHandle(clipId), [this](const auto& clip) { PlayOneShot(clip); });
+    WhenLoaded(factory->GetAudioSourceHandle(clipId), [this](const auto& clip) { PlayOneShot(clip); });
 }
 
 void AudioManager::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip) {
@@ -34,7 +34,7 @@ void AudioManager::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& c
 
 void AudioManager::PlayBGM(int32_t clipID) {
     if (settingDataAsset == nullptr || !settingDataAsset->isOpenMusic || !factory) return;
-    WhenLoaded(factory->GetAduioBgSourceHandle(clipID), [this](const auto& clip) { PlayBGM(clip); });
+    WhenLoaded(factory->GetAudioBgSourceHandle(clipID), [this](const auto& clip) { PlayBGM(clip); });
 }
 
 void AudioManager::PlayBGM(const std::shared_ptr<const engine::AudioClip>& clip) {

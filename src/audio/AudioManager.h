@@ -26,7 +26,7 @@ public:
 
     // Adds the two sources (effects, then looping music) and takes the settings and the
     // configuration the clip names come from.
-    void Init(SettingDataAsset& settings, const CFGMananger* cfg);
+    void Init(SettingDataAsset& settings, const ConfigManager* cfg);
 
     void PlayOneShot(int32_t clipId);
     void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip);

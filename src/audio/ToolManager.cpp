@@ -8,7 +8,7 @@ namespace {
 
 engine::Routine SecondPulse(ToolManager* tools, int64_t milliseconds, int64_t interval) {
     co_await engine::DelayMs(static_cast<int>(interval));
-    tools->VirBrator(milliseconds);
+    tools->Vibrate(milliseconds);
 }
 
 }  // namespace
@@ -19,23 +19,23 @@ void ToolManager::Init() {
     if (auto* obj = std::get_if<std::shared_ptr<engine::NativeObject>>(&value)) instance = *obj;
 }
 
-void ToolManager::VirBrator(int64_t milliseconds) {
+void ToolManager::Vibrate(int64_t milliseconds) {
     engine::NativeBridge::Call(instance, "VirBrator", {milliseconds});
 }
 
-void ToolManager::SucVirBrator(int64_t milliseconds) {
-    VirBrator(milliseconds);
+void ToolManager::SuccessVibrate(int64_t milliseconds) {
+    Vibrate(milliseconds);
 }
 
-void ToolManager::FailVirBrator(int64_t milliseconds, int64_t interval) {
-    VirBrator(milliseconds);
+void ToolManager::FailVibrate(int64_t milliseconds, int64_t interval) {
+    Vibrate(milliseconds);
     // The tools live as long as the process, so the pending pulse never outlives them.
     engine::StartAsync(SecondPulse(this, milliseconds, interval));
 }
 
 void ToolManager::GoToGoogleStore() {
     // The device opens its own addresses: the store's scheme goes to its store app.
-    engine::NativeBridge::Call(instance, "OpenURL", {std::string(kStoreAddress) + packAgeName});
+    engine::NativeBridge::Call(instance, "OpenURL", {std::string(kStoreAddress) + packageName});
 }
 
 }  // namespace ZemraGame

@@ -13,15 +13,15 @@ public:
     static constexpr const char* kPluginClass = "com.ZemraGame.AndroidTool.AndroidTool";
     static constexpr const char* kStoreAddress = "market://details?id=";
     // The store page of this game.
-    const std::string packAgeName = "com.ZemraGame.ZududaRirazev";
+    const std::string packageName = "com.ZemraGame.ZududaRirazev";
 
     // Binds the plugin class and takes its single instance.
     void Init();
-    void VirBrator(int64_t milliseconds);
-    void SucVirBrator(int64_t milliseconds);
+    void Vibrate(int64_t milliseconds);
+    void SuccessVibrate(int64_t milliseconds);
     // Two pulses, the second `interval` milliseconds after the first, without blocking.
-    void FailVirBrator(int64_t milliseconds, int64_t interval);
-    // Asks the device to open "market://details?id=" + packAgeName.
+    void FailVibrate(int64_t milliseconds, int64_t interval);
+    // Asks the device to open "market://details?id=" + packageName.
     void GoToGoogleStore();
 
 private:

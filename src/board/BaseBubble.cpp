@@ -45,14 +45,14 @@ bool BaseBubble::StepCover() {
     }
 }
 
-bool BaseBubble::DisAppearBuff() {
+bool BaseBubble::DisappearBuff() {
     const bool wasUncovered = bubbleBaseType4 == BubbleBaseType::None;
     StepCover();
     // Only a bubble that had no cover leaves; a diamond never does.
     return wasUncovered && bubbleBaseType1 != BubbleBaseType::Diamond;
 }
 
-void BaseBubble::DisAppearBuffAndShowAni() {
+void BaseBubble::DisappearBuffAndShowAni() {
     StepCover();
 }
 

@@ -8,11 +8,11 @@
 #include "engine/core/Component.h"
 #include "src/board/BoardGeometry.h"
 #include "src/board/BubbleBaseType.h"
-#include "src/ui/PoolCaCheElement.h"
+#include "src/ui/PoolElement.h"
 
 namespace ZemraGame::Games {
 
-class BaseBubble : public engine::Cloneable<BaseBubble, VexoTool::Utils::PoolCaCheElement> {
+class BaseBubble : public engine::Cloneable<BaseBubble, VexoTool::Utils::PoolElement> {
 public:
     int32_t BubbleID = 0;
     bool isSetID = false;
@@ -23,8 +23,8 @@ public:
     BubbleBaseType bubbleBaseType2 = BubbleBaseType::None;  // second colour or snipe target
     BubbleBaseType bubbleBaseType4 = BubbleBaseType::None;  // cover
     // Collider radii in board units; the piece with a collider applies them.
-    float normalCircleRadies = BoardGeometry::kBubbleRadius;
-    float checkCircleRadies = BoardGeometry::kBubbleRadius;
+    float normalCircleRadius = BoardGeometry::kBubbleRadius;
+    float checkCircleRadius = BoardGeometry::kBubbleRadius;
 
     // Gives the serial number once: false on the first call (stored), true afterwards (ignored).
     virtual bool SetBubbleID(int32_t id);
@@ -34,17 +34,17 @@ public:
     virtual void SetTypeOneSprite(BubbleBaseType type1);
     // Replaces whatever cover the bubble had.
     virtual void SpreadBubble(BubbleBaseType type);
-    bool GetIsCanDisAppearBuff() const { return bubbleBaseType4 == BubbleBaseType::None; }
+    bool GetIsCanDisappearBuff() const { return bubbleBaseType4 == BubbleBaseType::None; }
     // Strips one cover step; true when the bubble itself may now leave the board.
-    virtual bool DisAppearBuff();
+    virtual bool DisappearBuff();
     // The same cover step, for pops that do not need the answer.
-    virtual void DisAppearBuffAndShowAni();
+    virtual void DisappearBuffAndShowAni();
 
     // Hooks of the on-screen piece; the bare record has nothing to show or collide.
     virtual void Init() {}
     virtual void SetLight(bool /*isLight*/) {}
-    virtual void SetNormalCircleRadies() {}
-    virtual void SetCheckCircleRadies() {}
+    virtual void SetNormalCircleRadius() {}
+    virtual void SetCheckCircleRadius() {}
 
     // 1 when both pieces carry the same serial number, else -1.
     virtual int Compare(const BaseBubble* x, const BaseBubble* y) const;

@@ -44,9 +44,9 @@ void BubbleLevelInfo::SetRadiusState(bool isShooting) {
         for (BaseBubble* piece : line) {
             if (piece == nullptr) continue;
             if (isShooting)
-                piece->SetCheckCircleRadies();
+                piece->SetCheckCircleRadius();
             else
-                piece->SetNormalCircleRadies();
+                piece->SetNormalCircleRadius();
         }
     }
 }
@@ -77,8 +77,8 @@ void BubbleLevelInfo::SetBubble(int32_t row, int32_t column, BaseBubble* bubble)
     Tiles[static_cast<size_t>(row)][static_cast<size_t>(column)] = bubble;
 }
 
-int32_t BubbleLevelInfo::GetBubbleCount(bool isCanDisAppear) const {
-    if (!isCanDisAppear) return 0;
+int32_t BubbleLevelInfo::GetBubbleCount(bool isCanDisappear) const {
+    if (!isCanDisappear) return 0;
     int32_t count = 0;
     for (const auto& line : Tiles) {
         for (const BaseBubble* piece : line) {
@@ -98,7 +98,7 @@ void BubbleLevelInfo::AddBottomRow() {
     rows = static_cast<int32_t>(Tiles.size());
 }
 
-void BubbleLevelInfo::CheackAutoAddRow(int32_t setRow) {
+void BubbleLevelInfo::CheckAutoAddRow(int32_t setRow) {
     while (static_cast<int32_t>(Tiles.size()) < setRow)
         AddBottomRow();
 }

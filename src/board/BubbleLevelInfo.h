@@ -47,7 +47,7 @@ public:
     void SetBubble(int32_t row, int32_t column, BaseBubble* bubble);
     std::vector<std::vector<BaseBubble*>>& GetTiles() { return Tiles; }
     // With true: the bubbles that count towards clearing the level; with false: 0.
-    int32_t GetBubbleCount(bool isCanDisAppear) const;
+    int32_t GetBubbleCount(bool isCanDisappear) const;
     // The cell's piece, or none for an empty cell or one outside the grid.
     BaseBubble* GetTileBubble(int32_t row, int32_t column) const {
         if (row < 0 || column < 0 || row >= rows || static_cast<size_t>(row) >= Tiles.size()) return nullptr;
@@ -60,7 +60,7 @@ public:
     static bool IsValidTile(int32_t row, int32_t column) { return column >= 0 && column < RowSize(row); }
     void AddBottomRow();
     // Appends empty rows until the grid has `setRow` rows.
-    void CheackAutoAddRow(int32_t setRow);
+    void CheckAutoAddRow(int32_t setRow);
     // One line per row, "X" occupied and "O" empty (diagnostics).
     std::string ToString() const;
 

@@ -11,7 +11,7 @@ bool IsIntroducing(int32_t introLevel, int32_t levelID, const PlayerDataAsset& p
 
 }  // namespace
 
-int32_t BubbleRule::GetDisAppearBubbleScore(ShootType shootType, int32_t disAppearCount) {
+int32_t BubbleRule::GetDisappearBubbleScore(ShootType shootType, int32_t disAppearCount) {
     const int32_t n = disAppearCount;
     if (shootType == ShootType::Normal) return 5 * n * (n - 1);
     return 5 * n * (n + 3) + 20;

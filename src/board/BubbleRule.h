@@ -21,10 +21,10 @@ public:
     static constexpr int32_t GETROCKETCOUNT = 7;  // matching shots in a row for a free rocket
     static constexpr int32_t ONCEADDBUBBLECOUNT = 5;
     static constexpr int32_t ONCEADDROCKETCOUNT = 1;
-    static constexpr int32_t BOMBTOOLCOAST = 100;  // gold
-    static constexpr int32_t THUNDERTOOLCOAST = 100;
-    static constexpr int32_t RAINBOWTOOLCOAST = 250;
-    static constexpr int32_t ROCKETTOOLCOAST = 150;
+    static constexpr int32_t BOMBTOOLCOST = 100;  // gold
+    static constexpr int32_t THUNDERTOOLCOST = 100;
+    static constexpr int32_t RAINBOWTOOLCOST = 250;
+    static constexpr int32_t ROCKETTOOLCOST = 150;
     static constexpr int32_t ONCEADADDGOLD = 100;
     static constexpr int32_t PASSLEVELADDGOLD = 15;
     // Levels that introduce each kind and cover.
@@ -40,7 +40,7 @@ public:
     static constexpr int32_t SNIPESHOWLEVEL = 200;
 
     // Normal shots: 5 n (n - 1); tools: 5 n (n + 3) + 20.
-    static int32_t GetDisAppearBubbleScore(ShootType shootType, int32_t disAppearCount);
+    static int32_t GetDisappearBubbleScore(ShootType shootType, int32_t disAppearCount);
     static int32_t GetFallingBubbleScore(int32_t fallingCount) { return 100 * fallingCount; }
     // The bonus of the index-th shot left after a win.
     static int32_t GetOneStepBubbleScore(int32_t index) { return 50 * index + 50; }

@@ -10,11 +10,11 @@
 
 namespace ZemraGame::Games {
 
-std::weak_ptr<engine::GameObject> BubbleUtils::obj_Locatation;
+std::weak_ptr<engine::GameObject> BubbleUtils::obj_Location;
 BubbleUtils::RingMap BubbleUtils::theMatchDic;
 
-void BubbleUtils::SetLocatation(engine::GameObject* locator) {
-    obj_Locatation = locator != nullptr ? locator->weak_from_this() : std::weak_ptr<engine::GameObject>{};
+void BubbleUtils::SetLocation(engine::GameObject* locator) {
+    obj_Location = locator != nullptr ? locator->weak_from_this() : std::weak_ptr<engine::GameObject>{};
 }
 
 engine::Vector3 BubbleUtils::GetBubbleLocalPos(int32_t row, int32_t column) {
@@ -24,7 +24,7 @@ engine::Vector3 BubbleUtils::GetBubbleLocalPos(int32_t row, int32_t column) {
 
 engine::Vector3 BubbleUtils::GetBubbleWorldPos(int32_t row, int32_t column) {
     const engine::Vector3 local = GetBubbleLocalPos(row, column);
-    auto locator = obj_Locatation.lock();
+    auto locator = obj_Location.lock();
     // Without a board on screen (tools, tests) board units are the best answer there is.
     if (locator == nullptr || locator->destroyed()) return local;
     locator->transform().SetAnchoredPosition(local.xy());
@@ -46,12 +46,12 @@ std::vector<BaseBubble*> BubbleUtils::GetNeighbourBubbles(const BubbleLevelInfo&
 }
 
 void BubbleUtils::GetTileAndAdd(std::vector<BaseBubble*>& list, const BubbleLevelInfo& level,
-                                int32_t checkRow, int32_t checkClumn) {
-    if (BaseBubble* b = level.GetTileBubble(checkRow, checkClumn)) list.push_back(b);
+                                int32_t checkRow, int32_t checkColumn) {
+    if (BaseBubble* b = level.GetTileBubble(checkRow, checkColumn)) list.push_back(b);
 }
 
-std::vector<BubbleUtils::EmptyTileInfo> BubbleUtils::GetEmeptyNeighbours(int32_t row, int32_t column,
-                                                                         const BubbleLevelInfo& level) {
+std::vector<BubbleUtils::EmptyTileInfo> BubbleUtils::GetEmptyNeighbours(int32_t row, int32_t column,
+                                                                        const BubbleLevelInfo& level) {
     std::vector<EmptyTileInfo> list;
     auto tryAdd = [&](int32_t r, int32_t c) {
         if (level.GetTileBubble(r, c) == nullptr && BubbleLevelInfo::IsValidTile(r, c))
@@ -63,19 +63,17 @@ std::vector<BubbleUtils::EmptyTileInfo> BubbleUtils::GetEmeptyNeighbours(int32_t
     return list;
 }
 
-std::optional<BubbleUtils::StayPosInfo> BubbleUtils::CaculateBubbleShouldStayPos(engine::Vector3 caculatePos,
-                                                                                 int32_t row, int32_t column,
-                                                                                 BubbleLevelInfo& level,
-                                                                                 bool isLog) {
-    level.CheackAutoAddRow(row);
-    const std::vector<EmptyTileInfo> candidates = GetEmeptyNeighbours(row, column, level);
+std::optional<BubbleUtils::StayPosInfo> BubbleUtils::CalculateBubbleShouldStayPos(
+    engine::Vector3 calculatePos, int32_t row, int32_t column, BubbleLevelInfo& level, bool isLog) {
+    level.CheckAutoAddRow(row);
+    const std::vector<EmptyTileInfo> candidates = GetEmptyNeighbours(row, column, level);
     if (isLog) engine::Log::Debug("找到" + std::to_string(candidates.size()) + "个空邻居");
 
     float best = std::numeric_limits<float>::max();
     std::optional<StayPosInfo> choice;
     for (const EmptyTileInfo& candidate : candidates) {
         const engine::Vector3 pos = GetBubbleWorldPos(candidate.row, candidate.column);
-        const float distance = engine::Vector2::Distance(caculatePos.xy(), pos.xy());
+        const float distance = engine::Vector2::Distance(calculatePos.xy(), pos.xy());
         // Strictly nearer, so the earlier candidate wins a tie; cells above the top wall never do.
         if (distance < best && candidate.row >= 0) {
             best = distance;
@@ -92,8 +90,8 @@ std::optional<BubbleUtils::StayPosInfo> BubbleUtils::CaculateBubbleShouldStayPos
     return choice;
 }
 
-BubbleUtils::StayPosInfo BubbleUtils::CaculateBubbleShouldStayPos(engine::Vector3 hitPointWorldPos,
-                                                                  const BubbleLevelInfo& level) {
+BubbleUtils::StayPosInfo BubbleUtils::CalculateBubbleShouldStayPos(engine::Vector3 hitPointWorldPos,
+                                                                   const BubbleLevelInfo& level) {
     float best = std::numeric_limits<float>::infinity();
     int32_t chosen = -1;
     engine::Vector3 chosenPos;

@@ -63,8 +63,8 @@ public:
     // Layout element in the board container, anchored like the pieces (top-left); converts cells
     // to scene positions. Assigned by the game screen when a level opens; held weakly so a closed
     // screen leaves no dangling locator behind.
-    static std::weak_ptr<engine::GameObject> obj_Locatation;
-    static void SetLocatation(engine::GameObject* locator);
+    static std::weak_ptr<engine::GameObject> obj_Location;
+    static void SetLocation(engine::GameObject* locator);
     // Shared by every group search; cleared when the next search starts.
     static RingMap theMatchDic;
 
@@ -84,18 +84,18 @@ public:
     static std::vector<BaseBubble*> GetNeighbourBubbles(const BubbleLevelInfo& level, int32_t row,
                                                         int32_t column);
     static void GetTileAndAdd(std::vector<BaseBubble*>& list, const BubbleLevelInfo& level, int32_t checkRow,
-                              int32_t checkClumn);
+                              int32_t checkColumn);
     // Free cells among the cell itself and its neighbours; rows outside the grid can be offered.
-    static std::vector<EmptyTileInfo> GetEmeptyNeighbours(int32_t row, int32_t column,
-                                                          const BubbleLevelInfo& level);
+    static std::vector<EmptyTileInfo> GetEmptyNeighbours(int32_t row, int32_t column,
+                                                         const BubbleLevelInfo& level);
     // Where a bubble that touched the bubble at (row, column) comes to rest, its centre being at
-    // `caculatePos` (scene) at the touch. None when no free cell at or below row 0 is next to it.
-    static std::optional<StayPosInfo> CaculateBubbleShouldStayPos(engine::Vector3 caculatePos, int32_t row,
-                                                                  int32_t column, BubbleLevelInfo& level,
-                                                                  bool isLog);
+    // `calculatePos` (scene) at the touch. None when no free cell at or below row 0 is next to it.
+    static std::optional<StayPosInfo> CalculateBubbleShouldStayPos(engine::Vector3 calculatePos, int32_t row,
+                                                                   int32_t column, BubbleLevelInfo& level,
+                                                                   bool isLog);
     // Where a bubble that reached the top wall at `hitPointWorldPos` comes to rest in row 0.
-    static StayPosInfo CaculateBubbleShouldStayPos(engine::Vector3 hitPointWorldPos,
-                                                   const BubbleLevelInfo& level);
+    static StayPosInfo CalculateBubbleShouldStayPos(engine::Vector3 hitPointWorldPos,
+                                                    const BubbleLevelInfo& level);
 
     // ---- Matching ----
     // Double-colour partner of a colour (Red -> D_Red ...); None for anything else.
@@ -110,9 +110,9 @@ public:
                                             const BubbleCheckRule& rule);
     // Grows theMatchDic from ring `deep` (= checkList) outwards until a ring comes out empty,
     // appending every bubble it matches to matchAllBubble.
-    static void NewCaculateOrder(int32_t deep, const std::vector<BaseBubble*>& checkList,
-                                 const BubbleLevelInfo& level, std::vector<BaseBubble*>& matchAllBubble,
-                                 BaseBubble* shootBubble, const BubbleCheckRule& rule);
+    static void NewCalculateOrder(int32_t deep, const std::vector<BaseBubble*>& checkList,
+                                  const BubbleLevelInfo& level, std::vector<BaseBubble*>& matchAllBubble,
+                                  BaseBubble* shootBubble, const BubbleCheckRule& rule);
     static std::vector<BaseBubble*>& GetDeepBubble(int32_t deep) { return theMatchDic[deep]; }
 
     // ---- Falling ----
@@ -121,7 +121,7 @@ public:
     // The leftmost bubble of each run of adjacent bubbles in row 0.
     static std::vector<BaseBubble*> GetFirstLineBubble(const BubbleLevelInfo& level);
     // Every bubble reachable from the anchor through occupied cells, in depth-first order.
-    static std::vector<BaseBubble*> GetConnectBubble(const BubbleLevelInfo& level, BaseBubble* anchoreBubble);
+    static std::vector<BaseBubble*> GetConnectBubble(const BubbleLevelInfo& level, BaseBubble* anchorBubble);
     // Removes from arr every bubble in visited, keeping the order of the rest.
     static void Exclusive(std::vector<BaseBubble*>& arr, const std::vector<BaseBubble*>& visited);
 
@@ -130,9 +130,9 @@ public:
     // Rows 0 to GetNowRows() - 1.
     static std::vector<BaseBubble*> GetAllReduceBubble(const BubbleLevelInfo& level);
     // The lower board: the last 10 occupied rows.
-    static std::vector<BaseBubble*> GetButtomBubble(const BubbleLevelInfo& level);
+    static std::vector<BaseBubble*> GetBottomBubble(const BubbleLevelInfo& level);
     // Leaves the board when popped, and is scored: a kind other than None or Diamond, no cover.
-    static bool GetBubbleIsCanOnceDisAppear(const BaseBubble* b);
+    static bool GetBubbleIsCanOnceDisappear(const BaseBubble* b);
     // A colour kind, 1 to 6.
     static bool IsCanReduceCountBubble(const BaseBubble* b);
 
@@ -151,11 +151,11 @@ public:
                                                          int32_t column);
     // Adds b's colours (each with its double-colour partner) to the colour set.
     static void TryDecorateRainBowTypeList(std::vector<BubbleBaseType>& typ, const BaseBubble* b);
-    static void TryDecorateMatchBubbles(std::vector<BaseBubble*>& mtchBubbles, BaseBubble* judgeBubble,
+    static void TryDecorateMatchBubbles(std::vector<BaseBubble*>& matchBubbles, BaseBubble* judgeBubble,
                                         const std::vector<BubbleBaseType>& haveType);
     static std::vector<BaseBubble*> GetRainBowMatches(const BubbleLevelInfo& level, BaseBubble* rainbow);
     // Row distance plus column distance (cell numbers, not positions).
-    static int32_t GetBubbleDisTance(const BaseBubble* a, const BaseBubble* b);
+    static int32_t GetBubbleDistance(const BaseBubble* a, const BaseBubble* b);
 
     // ---- Water and ice ----
     // At most one target per source: its first colour neighbour (left, right, upper pair, lower
@@ -165,7 +165,7 @@ public:
                                                      const BubbleLevelInfo& level);
     static bool GetTileAndSpreadAdd(std::vector<BaseBubble*>& addList,
                                     const std::vector<BaseBubble*>& contains, const BubbleLevelInfo& level,
-                                    int32_t checkRow, int32_t checkClumn);
+                                    int32_t checkRow, int32_t checkColumn);
     // The spreading after a turn without a match: water sources spread water, then ice sources
     // spread ice, both onto the same lower-board candidates. Applies the covers and returns the
     // steps taken, in order, so the caller can play each step's sound.

@@ -90,11 +90,11 @@ void BubbleUtils::TryDecorateRainBowTypeList(std::vector<BubbleBaseType>& typ, c
     }
 }
 
-void BubbleUtils::TryDecorateMatchBubbles(std::vector<BaseBubble*>& mtchBubbles, BaseBubble* judgeBubble,
+void BubbleUtils::TryDecorateMatchBubbles(std::vector<BaseBubble*>& matchBubbles, BaseBubble* judgeBubble,
                                           const std::vector<BubbleBaseType>& haveType) {
     if (judgeBubble == nullptr) return;
     if (Contains(haveType, judgeBubble->bubbleBaseType1) || Contains(haveType, judgeBubble->bubbleBaseType2))
-        mtchBubbles.push_back(judgeBubble);
+        matchBubbles.push_back(judgeBubble);
 }
 
 std::vector<BaseBubble*> BubbleUtils::PreGetRainBowMatches(const BubbleLevelInfo& level, int32_t row,
@@ -103,7 +103,7 @@ std::vector<BaseBubble*> BubbleUtils::PreGetRainBowMatches(const BubbleLevelInfo
     for (const BaseBubble* n : GetNeighbourBubbles(level, row, column))
         TryDecorateRainBowTypeList(colors, n);
     std::vector<BaseBubble*> list;
-    for (BaseBubble* b : GetButtomBubble(level))
+    for (BaseBubble* b : GetBottomBubble(level))
         TryDecorateMatchBubbles(list, b, colors);
     RemoveIced(list);
     return list;
@@ -116,7 +116,7 @@ std::vector<BaseBubble*> BubbleUtils::GetRainBowMatches(const BubbleLevelInfo& l
     return list;
 }
 
-int32_t BubbleUtils::GetBubbleDisTance(const BaseBubble* a, const BaseBubble* b) {
+int32_t BubbleUtils::GetBubbleDistance(const BaseBubble* a, const BaseBubble* b) {
     if (a == nullptr || b == nullptr) return 0;
     return std::abs(a->column - b->column) + std::abs(a->row - b->row);
 }

@@ -32,20 +32,20 @@ std::vector<BaseBubble*> BubbleUtils::GetFirstLineBubble(const BubbleLevelInfo& 
 }
 
 std::vector<BaseBubble*> BubbleUtils::GetConnectBubble(const BubbleLevelInfo& level,
-                                                       BaseBubble* anchoreBubble) {
+                                                       BaseBubble* anchorBubble) {
     std::vector<BaseBubble*> connected;
-    if (anchoreBubble == nullptr) return connected;
+    if (anchorBubble == nullptr) return connected;
     BoardScratch& scratch = level.Scratch();
     scratch.groupMarks.Begin(level.CellCount());
-    if (level.GetTileBubble(anchoreBubble->row, anchoreBubble->column) == anchoreBubble)
-        scratch.groupMarks.Mark(BubbleLevelInfo::CellIndex(anchoreBubble->row, anchoreBubble->column));
+    if (level.GetTileBubble(anchorBubble->row, anchorBubble->column) == anchorBubble)
+        scratch.groupMarks.Mark(BubbleLevelInfo::CellIndex(anchorBubble->row, anchorBubble->column));
 
     // Depth-first, pre-order, neighbours in order: the frames stand in for the call stack so a
     // board of thousands of rows cannot overflow it.
     auto& frames = scratch.frames;
     frames.clear();
-    connected.push_back(anchoreBubble);
-    frames.push_back({anchoreBubble, 0});
+    connected.push_back(anchorBubble);
+    frames.push_back({anchorBubble, 0});
     while (!frames.empty()) {
         BoardScratch::WalkFrame& top = frames.back();
         if (top.nextNeighbour == 6) {
@@ -113,14 +113,14 @@ std::vector<BaseBubble*> BubbleUtils::GetAllReduceBubble(const BubbleLevelInfo& 
     return list;
 }
 
-std::vector<BaseBubble*> BubbleUtils::GetButtomBubble(const BubbleLevelInfo& level) {
+std::vector<BaseBubble*> BubbleUtils::GetBottomBubble(const BubbleLevelInfo& level) {
     std::vector<BaseBubble*> list;
     const int32_t now = level.GetNowRows();
     CollectRows(level, now - 10, now, list);
     return list;
 }
 
-bool BubbleUtils::GetBubbleIsCanOnceDisAppear(const BaseBubble* b) {
+bool BubbleUtils::GetBubbleIsCanOnceDisappear(const BaseBubble* b) {
     return b != nullptr && b->bubbleBaseType1 != BubbleBaseType::None &&
            b->bubbleBaseType1 != BubbleBaseType::Diamond && b->bubbleBaseType4 == BubbleBaseType::None;
 }

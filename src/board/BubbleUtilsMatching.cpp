@@ -82,13 +82,13 @@ BubbleUtils::MatchResult BubbleUtils::GetDisappearMatchers(const BubbleLevelInfo
     }
     if (touchesMucus && !touchesUncoveredMatch) return {theMatchDic, std::move(group)};
 
-    NewCaculateOrder(0, ring0, level, group, bubble, rule);
+    NewCalculateOrder(0, ring0, level, group, bubble, rule);
     return {theMatchDic, std::move(group)};
 }
 
-void BubbleUtils::NewCaculateOrder(int32_t deep, const std::vector<BaseBubble*>& checkList,
-                                   const BubbleLevelInfo& level, std::vector<BaseBubble*>& matchAllBubble,
-                                   BaseBubble* shootBubble, const BubbleCheckRule& rule) {
+void BubbleUtils::NewCalculateOrder(int32_t deep, const std::vector<BaseBubble*>& checkList,
+                                    const BubbleLevelInfo& level, std::vector<BaseBubble*>& matchAllBubble,
+                                    BaseBubble* shootBubble, const BubbleCheckRule& rule) {
     // Membership by cell marks instead of list scans keeps the search linear in the group size.
     BoardScratch& scratch = level.Scratch();
     const size_t cells = level.CellCount();

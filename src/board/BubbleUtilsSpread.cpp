@@ -14,8 +14,8 @@ constexpr int32_t kIceSpreadSound = 12;
 
 bool BubbleUtils::GetTileAndSpreadAdd(std::vector<BaseBubble*>& addList,
                                       const std::vector<BaseBubble*>& contains, const BubbleLevelInfo& level,
-                                      int32_t checkRow, int32_t checkClumn) {
-    BaseBubble* b = level.GetTileBubble(checkRow, checkClumn);
+                                      int32_t checkRow, int32_t checkColumn) {
+    BaseBubble* b = level.GetTileBubble(checkRow, checkColumn);
     if (b == nullptr || !IsColor(b->bubbleBaseType1)) return false;
     if (std::find(contains.begin(), contains.end(), b) == contains.end()) return false;
     addList.push_back(b);
@@ -40,7 +40,7 @@ std::vector<BaseBubble*> BubbleUtils::GetSpreadBubble2(const std::vector<BaseBub
 }
 
 std::vector<BubbleUtils::SpreadStep> BubbleUtils::SpreadWaterAndIce(const BubbleLevelInfo& level) {
-    std::vector<BaseBubble*> candidates = GetButtomBubble(level);
+    std::vector<BaseBubble*> candidates = GetBottomBubble(level);
     std::vector<BaseBubble*> water;
     std::vector<BaseBubble*> ice;
     for (BaseBubble* b : candidates) {

@@ -15,7 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputQueue.h"
-#include "src/ads/QoroSDKControl.h"
+#include "src/ads/AdPacing.h"
 #include "src/ads/SDKManager.h"
 #include "src/app/GameManager.h"
 #include "src/save/PlayerDataAsset.h"
@@ -25,13 +25,13 @@
 #include "src/screens/BubbleSelectLevelWindow.h"
 #include "src/screens/BubbleSettingWindow.h"
 #include "src/screens/BubbleWinGameWindow.h"
+#include "src/screens/GameScreen.h"
 #include "src/screens/NewBubbleIntroduceWindow.h"
 #include "src/screens/NoStepRequireWindow.h"
-#include "src/screens/RedaruRevodidUvevad.h"
 #include "src/screens/ToolObj.h"
 #include "src/shooting/BubbleGame.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
-#include "src/shooting/ZududaRirazev.h"
+#include "src/shooting/ShooterController.h"
+#include "src/shooting/TurnFlow.h"
 #include "src/ui/ActiveButtons.h"
 #include "src/ui/UIManager.h"
 
@@ -57,7 +57,7 @@ constexpr float kSettledDistance = 0.5f;  // design units a button may move betw
 bool AdvertPlaying() {
     GameManager* gm = GameManager::Instance();
     SDKManager* sdk = gm != nullptr ? gm->GetSDKManager() : nullptr;
-    return sdk != nullptr && sdk->qorosdk != nullptr && sdk->qorosdk->isRewarding;
+    return sdk != nullptr && sdk->adPacing != nullptr && sdk->adPacing->isRewarding;
 }
 
 // Where the aimed press goes: on the angle's ray from the launcher, inside the canvas and far
@@ -86,7 +86,7 @@ std::vector<std::string_view> AutoPlayer::ButtonsFor(const WindowBase& window) c
         return {"btn_Next_Normal", "btn_Next_Hard"};
     // The offer is still open after its advert was asked for: the advert did not pay.
     if (const auto* offer = dynamic_cast<const NoStepRequireWindow*>(&window)) {
-        const engine::Button* button = TakesOffer() ? offer->btn_Get : offer->btn_Clsoe;
+        const engine::Button* button = TakesOffer() ? offer->btn_Get : offer->btn_Close;
         if (button == nullptr) return {};
         return {button->gameObject()->name()};
     }
@@ -217,7 +217,7 @@ void AutoPlayer::Tick(engine::InputQueue& queue) {
     UIManager* ui = UIManager::Instance();
     if (ui == nullptr) return;
     WindowBase* top = ui->TopOpenWindow();
-    RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current();
+    GameScreen* screen = GameScreen::Current();
     if (top != nullptr && top != screen) {
         HandleWindow(*top);
         return;
@@ -319,10 +319,10 @@ void AutoPlayer::HandleWindow(WindowBase& window) {
     }
 }
 
-bool AutoPlayer::TryArmTool(RedaruRevodidUvevad& screen) {
+bool AutoPlayer::TryArmTool(GameScreen& screen) {
     Games::BubbleGame* game = screen.BubbleGame();
     PlayerDataAsset* player = game != nullptr ? game->Player() : nullptr;
-    if (player == nullptr || !game->IsCanCLickTool() || toolsArmed_ >= kMaxToolsPerLevel) return false;
+    if (player == nullptr || !game->IsCanClickTool() || toolsArmed_ >= kMaxToolsPerLevel) return false;
     std::vector<ToolObj*> tools;
     screen.gameObject()->GetComponentsInChildren<ToolObj>(tools);
     for (ToolObj* tool : tools) {
@@ -340,13 +340,13 @@ bool AutoPlayer::TryArmTool(RedaruRevodidUvevad& screen) {
     return false;
 }
 
-void AutoPlayer::PlayTurn(RedaruRevodidUvevad& screen) {
+void AutoPlayer::PlayTurn(GameScreen& screen) {
     Games::BubbleGame* game = screen.BubbleGame();
     if (game == nullptr || !game->IsCanShoot()) return;
-    auto* aim = screen.gameObject()->GetComponentInChildren<Games::ZozeroDederizOzavizizazAV>();
+    auto* aim = screen.gameObject()->GetComponentInChildren<Games::ShooterController>();
     if (aim == nullptr || aim->isMouseDown || aim->currentToNextPos.empty()) return;
 
-    const bool toolMode = aim->shoootType != Games::ShootType::Normal;
+    const bool toolMode = aim->shootType != Games::ShootType::Normal;
     const bool casual = options_.skill == BotSkill::Casual;
     const bool mayLookAtNext = swapsThisTurn_ < kMaxSwapsPerTurn;
     // A casual player's booster comes out late, and they aim it where its highlight looks best.

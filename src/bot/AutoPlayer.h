@@ -24,7 +24,7 @@ class InputQueue;
 
 namespace ZemraGame {
 class WindowBase;
-class RedaruRevodidUvevad;
+class GameScreen;
 }  // namespace ZemraGame
 
 namespace ZemraGame::Bot {
@@ -69,8 +69,8 @@ private:
     // The buttons a window is answered with now, the first one that can be pressed wins.
     std::vector<std::string_view> ButtonsFor(const WindowBase& window) const;
     bool TakesOffer() const;
-    void PlayTurn(RedaruRevodidUvevad& screen);
-    bool TryArmTool(RedaruRevodidUvevad& screen);
+    void PlayTurn(GameScreen& screen);
+    bool TryArmTool(GameScreen& screen);
     // The win or fail window is in front: the level's result is in the save data.
     bool ResultRecorded() const;
     // Design-space centre of an object's picture (its pivot when it has none).

@@ -14,7 +14,7 @@
 #include "src/board/ShootType.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleGame.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 namespace ZemraGame::Bot {
 
@@ -137,22 +137,21 @@ float BotShotPlanner::ScoreToolLanding(const Games::BubbleLevelInfo& level, Game
 namespace {
 
 // What a rocket along the aim would take: the corridor from the launcher to the aim's end point.
-float RocketReach(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, engine::Vector3 origin) {
+float RocketReach(Games::ShooterController& aim, Games::BubbleGame& game, engine::Vector3 origin) {
     return static_cast<float>(
-        Games::ZozeroDederizOzavizizazAV::RocketCorridor(game.level, game.WordldPosToBubblePos(origin.xy()),
-                                                         game.WordldPosToBubblePos(aim.correctPos.xy()))
+        Games::ShooterController::RocketCorridor(game.level, game.WorldPosToBubblePos(origin.xy()),
+                                                 game.WorldPosToBubblePos(aim.correctPos.xy()))
             .size());
 }
 
 }  // namespace
 
-BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game,
-                                 bool withNext) {
+BotShotPlan BotShotPlanner::Plan(Games::ShooterController& aim, Games::BubbleGame& game, bool withNext) {
     BotShotPlan best;
     if (aim.currentToNextPos.empty() || aim.currentToNextPos.front() == nullptr) return best;
     engine::Vector3 origin = aim.currentToNextPos.front()->position();
     origin.z = 0.f;
-    const bool tool = aim.shoootType != Games::ShootType::Normal;
+    const bool tool = aim.shootType != Games::ShootType::Normal;
     const Games::BaseBubble* current = aim.currentBubble;
     const Games::BaseBubble* next = withNext && !tool ? aim.nextBubble : nullptr;
     if (!tool && current == nullptr) return best;
@@ -170,7 +169,7 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
         if (fresh)
             it->second.value = shot != nullptr
                                    ? ScoreLanding(game.level, row, column, *shot, &it->second.clears)
-                                   : ScoreToolLanding(game.level, aim.shoootType, row, column);
+                                   : ScoreToolLanding(game.level, aim.shootType, row, column);
         return it->second;
     };
     // Where each angle comes to rest.
@@ -187,10 +186,10 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
         Cast& c = casts[static_cast<size_t>(i)];
         aim.ColliderCheck(origin, Direction(angleAt(i)));
         c = {true, aim.hitDetected, aim.nowCorrectRow, aim.nowCorrectColumn, 0.f};
-        if (c.hit && aim.shoootType == Games::ShootType::Rocket) c.rocket = RocketReach(aim, game, origin);
+        if (c.hit && aim.shootType == Games::ShootType::Rocket) c.rocket = RocketReach(aim, game, origin);
     };
     // A rocket's reach depends on the exact path, not only on the cell.
-    if (sweep_ == Sweep::EveryAngle || aim.shoootType == Games::ShootType::Rocket) {
+    if (sweep_ == Sweep::EveryAngle || aim.shootType == Games::ShootType::Rocket) {
         for (int i = 0; i < count; ++i)
             cast(i);
     } else {
@@ -225,9 +224,8 @@ BotShotPlan BotShotPlanner::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::B
             best = {true, a, swap, value, row, column, clears};
         };
         if (tool) {
-            const float reach = aim.shoootType == Games::ShootType::Rocket
-                                    ? c.rocket
-                                    : landing(row, column, nullptr, 2).value;
+            const float reach =
+                aim.shootType == Games::ShootType::Rocket ? c.rocket : landing(row, column, nullptr, 2).value;
             consider(reach, false, true);
             continue;
         }

@@ -13,7 +13,7 @@ namespace ZemraGame::Games {
 class BaseBubble;
 class BubbleGame;
 class BubbleLevelInfo;
-class ZozeroDederizOzavizizazAV;
+class ShooterController;
 }  // namespace ZemraGame::Games
 
 namespace ZemraGame::Bot {
@@ -46,7 +46,7 @@ public:
 
     // The best shot for the launcher as it stands; leaves the aim's path on the chosen angle.
     // `withNext` also scores the next bubble (a swap).
-    BotShotPlan Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, bool withNext);
+    BotShotPlan Plan(Games::ShooterController& aim, Games::BubbleGame& game, bool withNext);
 
     // Value of `shot` coming to rest in the free cell (row, column): the bare bubbles it pops and
     // what they drop dominate, then the covers it strips (ice stays), then same-colour neighbours;

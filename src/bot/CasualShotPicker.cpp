@@ -10,7 +10,7 @@
 #include "src/board/BubbleLevelInfo.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleGame.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 namespace ZemraGame::Bot {
 
@@ -59,12 +59,12 @@ float CasualShotPicker::Release(float angle, bool bank) {
     return std::clamp(angle + hand(random_), BotShotPlanner::kMinAngle, BotShotPlanner::kMaxAngle);
 }
 
-BotShotPlan CasualShotPicker::Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game,
+BotShotPlan CasualShotPicker::Plan(Games::ShooterController& aim, Games::BubbleGame& game,
                                    bool mayLookAtNext) {
     BotShotPlan plan;
     lastBank_ = false;
     if (aim.currentToNextPos.empty() || aim.currentToNextPos.front() == nullptr) return plan;
-    if (aim.currentBubble == nullptr || aim.shoootType != Games::ShootType::Normal) return plan;
+    if (aim.currentBubble == nullptr || aim.shootType != Games::ShootType::Normal) return plan;
     engine::Vector3 origin = aim.currentToNextPos.front()->position();
     origin.z = 0.f;
 

@@ -33,7 +33,7 @@ public:
     // The shot for the launcher as it stands (normal bubbles only; tools are aimed by the planner).
     // Leaves the aim's path on the chosen angle. The plan's angle is where the person means to aim;
     // Release() adds their hand's scatter.
-    BotShotPlan Plan(Games::ZozeroDederizOzavizizazAV& aim, Games::BubbleGame& game, bool mayLookAtNext);
+    BotShotPlan Plan(Games::ShooterController& aim, Games::BubbleGame& game, bool mayLookAtNext);
     // The angle actually released for a planned one.
     float Release(float angle, bool bank);
 

@@ -9,7 +9,7 @@ namespace ZemraGame {
 struct ActivityCardItemCFG {
     int32_t cardId = 0;
     int32_t cardLineCount = 0;
-    std::string cardSourceNmae;
+    std::string cardSourceName;
     int32_t cardName = 0;
     std::vector<int32_t> colorIDs;
     int32_t awardAddUndoCount = 0;

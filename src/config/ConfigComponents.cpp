@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/core/ComponentRegistry.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 
 namespace ZemraGame {
 namespace {
@@ -34,7 +34,7 @@ void ReadColors(const json& fields, const char* key, std::span<engine::Color> ou
 
 }  // namespace
 
-void ReadCFGManangerFields(CFGMananger& mgr, const json& fields) {
+void ReadConfigManagerFields(ConfigManager& mgr, const json& fields) {
     if (!fields.is_object()) return;
     ReadColors(fields, "colors", mgr.colors);
     ReadColors(fields, "toolColor", mgr.toolColor);
@@ -42,8 +42,8 @@ void ReadCFGManangerFields(CFGMananger& mgr, const json& fields) {
 
 void RegisterConfigComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
-    if (registry.Has("CFGMananger")) return;
-    registry.Register<CFGMananger>("CFGMananger", ReadCFGManangerFields);
+    if (registry.Has("ConfigManager")) return;
+    registry.Register<ConfigManager>("ConfigManager", ReadConfigManagerFields);
 }
 
 }  // namespace ZemraGame

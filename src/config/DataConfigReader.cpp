@@ -27,7 +27,8 @@ std::string TooLarge(const json& j, const Games::BubbleLevelCFG& level) {
     if (auto it = j.find("bubbleData"); it != j.end() && it->is_array()) {
         const size_t rows = it->size() / 44;
         if (rows > static_cast<size_t>(kMaxLevelRows))
-            return "bubbleData holds " + std::to_string(rows) + " rows, more than " + std::to_string(kMaxLevelRows);
+            return "bubbleData holds " + std::to_string(rows) + " rows, more than " +
+                   std::to_string(kMaxLevelRows);
     }
     if (level.setlevelShootCount < 0 || level.setlevelShootCount > kMaxLevelShots)
         return "setlevelShootCount " + std::to_string(level.setlevelShootCount) + " is outside 0.." +
@@ -37,9 +38,9 @@ std::string TooLarge(const json& j, const Games::BubbleLevelCFG& level) {
 
 void ReadSmallGame(ConfigJsonReader& r, const json& j, SmallGameCFGDataAsset& table, const std::string& at) {
     table.refusedPositions.clear();
-    r.ReadList(j, "bubbleLevelnfo", table.bubbleLevelnfo, at,
+    r.ReadList(j, "bubbleLevelnfo", table.bubbleLevelInfo, at,
                [&r, &table](const json& e, Games::BubbleLevelCFG& level, const std::string& where) {
-                   const size_t position = table.bubbleLevelnfo.size() - 1;  // the record being read
+                   const size_t position = table.bubbleLevelInfo.size() - 1;  // the record being read
                    ReadLevel(r, e, level, where);
                    if (const std::string why = TooLarge(e, level); !why.empty()) {
                        r.Refused(where, "level " + std::to_string(position + 1) + " refused: " + why);
@@ -79,7 +80,7 @@ void ReadActivityInfo(ConfigJsonReader& r, const json& e, ActivityOpenInfoCFG& i
 void ReadCardItem(ConfigJsonReader& r, const json& e, ActivityCardItemCFG& card, const std::string& w) {
     r.Read(e, "cardId", card.cardId, w);
     r.Read(e, "cardLineCount", card.cardLineCount, w);
-    r.Read(e, "cardSourceNmae", card.cardSourceNmae, w);
+    r.Read(e, "cardSourceNmae", card.cardSourceName, w);
     r.Read(e, "cardName", card.cardName, w);
     r.Read(e, "colorIDs", card.colorIDs, w);
     r.Read(e, "awardAddUndoCount", card.awardAddUndoCount, w);
@@ -104,15 +105,15 @@ void ReadActivity(ConfigJsonReader& r, const json& j, ActivityCFGDataAsset& tabl
     r.ReadList(j, "towerItemInfos", table.towerItemInfos, at, bind(ReadTowerInfo));
 }
 
-void ReadDailyChallange(ConfigJsonReader& r, const json& j, DailyChallangeCFGDataAsset& table,
+void ReadDailyChallenge(ConfigJsonReader& r, const json& j, DailyChallengeCFGDataAsset& table,
                         const std::string& at) {
-    r.ReadList(j, "dailyChallangeDatas", table.dailyChallangeDatas, at,
-               [&r](const json& e, DailyChallangeData& month, const std::string& w) {
+    r.ReadList(j, "dailyChallangeDatas", table.dailyChallengeDatas, at,
+               [&r](const json& e, DailyChallengeData& month, const std::string& w) {
                    r.Read(e, "year", month.year, w);
-                   r.Read(e, "mouth", month.mouth, w);
+                   r.Read(e, "mouth", month.month, w);
                    r.Read(e, "trophyName", month.trophyName, w);
-                   r.ReadList(e, "dailyChallangeDayInfo", month.dailyChallangeDayInfo, w,
-                              [&r](const json& d, DailyChallangeDayCFGInfo& day, const std::string& dw) {
+                   r.ReadList(e, "dailyChallangeDayInfo", month.dailyChallengeDayInfo, w,
+                              [&r](const json& d, DailyChallengeDayCFGInfo& day, const std::string& dw) {
                                   r.Read(d, "day", day.day, dw);
                                   r.Read(d, "id", day.id, dw);
                               });
@@ -134,7 +135,7 @@ std::shared_ptr<WCFGDataAsset> DataConfigReader::FromJson(const json& root) {
         ReadTable(r, root, "activityCFG", cfg->activityCFG, ReadActivity);
         ReadTable(r, root, "audioCFG", cfg->audioCFG, ReadAudio);
         ReadTable(r, root, "levelCFG", cfg->levelCFG, ReadLevelItems);
-        ReadTable(r, root, "dailyChallangeCFG", cfg->dailyChallangeCFG, ReadDailyChallange);
+        ReadTable(r, root, "dailyChallangeCFG", cfg->dailyChallengeCFG, ReadDailyChallenge);
         ReadTable(r, root, "smallGameCFG", cfg->smallGameCFG, ReadSmallGame);
         return cfg;
     } catch (const std::exception& e) {  // out of memory: nothing else here throws

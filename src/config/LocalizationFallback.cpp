@@ -15,7 +15,7 @@ constexpr int64_t kMaxFallbackTexts = 4096;
 
 }  // namespace
 
-TextAndFont LocalizationFallback::Text(const CFGMananger* cfgMgr, int32_t id) {
+TextAndFont LocalizationFallback::Text(const ConfigManager* cfgMgr, int32_t id) {
     if (cfgMgr != nullptr) {
         if (auto text = cfgMgr->GetLocalizationText(id)) return std::move(*text);
     }
@@ -23,7 +23,7 @@ TextAndFont LocalizationFallback::Text(const CFGMananger* cfgMgr, int32_t id) {
     return {"Error", 0};
 }
 
-TextsAndFont LocalizationFallback::Texts(const CFGMananger* cfgMgr, int32_t startIndex, int32_t endIndex) {
+TextsAndFont LocalizationFallback::Texts(const ConfigManager* cfgMgr, int32_t startIndex, int32_t endIndex) {
     if (cfgMgr != nullptr) {
         if (auto texts = cfgMgr->GetLocalizationText(startIndex, endIndex)) return std::move(*texts);
     }

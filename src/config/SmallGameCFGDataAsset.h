@@ -12,7 +12,7 @@
 namespace ZemraGame {
 
 struct SmallGameCFGDataAsset : BaseCFG {
-    std::vector<Games::BubbleLevelCFG> bubbleLevelnfo;
+    std::vector<Games::BubbleLevelCFG> bubbleLevelInfo;
     // Positions whose records were refused when the table was read (too large a level): they
     // keep their place, so the levels after them keep their numbers, but cannot be opened.
     std::set<std::size_t> refusedPositions;
@@ -25,7 +25,7 @@ struct SmallGameCFGDataAsset : BaseCFG {
     // isHard of the record GetBubbleLevelCFG finds; false when it finds none.
     bool GetLevelIsHard(int32_t cfgID) const;
     // A uniformly drawn entry (engine random); none for an empty table.
-    const Games::BubbleLevelCFG* RanDomGetOneLevel() const;
+    const Games::BubbleLevelCFG* RandomGetOneLevel() const;
 };
 
 }  // namespace ZemraGame

@@ -3,7 +3,7 @@
 // and the level table. Built without content it holds five empty tables.
 #include "src/config/ActivityCFGDataAsset.h"
 #include "src/config/AudioCFGDataAsset.h"
-#include "src/config/DailyChallangeCFGDataAsset.h"
+#include "src/config/DailyChallengeCFGDataAsset.h"
 #include "src/config/LevelCFGDataAsset.h"
 #include "src/config/SmallGameCFGDataAsset.h"
 
@@ -13,7 +13,7 @@ struct WCFGDataAsset {
     ActivityCFGDataAsset activityCFG;
     AudioCFGDataAsset audioCFG;
     LevelCFGDataAsset levelCFG;
-    DailyChallangeCFGDataAsset dailyChallangeCFG;
+    DailyChallengeCFGDataAsset dailyChallengeCFG;
     SmallGameCFGDataAsset smallGameCFG;
 };
 

@@ -8,10 +8,10 @@ namespace ZemraGame {
 
 using engine::Log;
 
-void AssetChecker::SetAssetCheckLabel(const std::string& _lable) {
-    if (_lable.empty()) return;
-    _checkUpdateLabelOnStartGame = _lable;
-    Log::Debug("Set Check Asset Label is " + _lable);
+void AssetChecker::SetAssetCheckLabel(const std::string& _label) {
+    if (_label.empty()) return;
+    _checkUpdateLabelOnStartGame = _label;
+    Log::Debug("Set Check Asset Label is " + _label);
 }
 
 void AssetChecker::OnStartCheck() {
@@ -19,8 +19,8 @@ void AssetChecker::OnStartCheck() {
     engine::StartRoutine(this, CheckRoutine());
 }
 
-void AssetChecker::OnStartDownLoad() {
-    engine::StartRoutine(this, DownLoadRoutine());
+void AssetChecker::OnStartDownload() {
+    engine::StartRoutine(this, DownloadRoutine());
 }
 
 std::string AssetChecker::GetFileSize(std::int64_t size) {
@@ -37,7 +37,7 @@ engine::Routine AssetChecker::CheckRoutine() {
     co_await check.Wait();
     if (!check.Succeeded()) {
         Log::Error("Check CataLog Failure.");
-        OnAssetCheckReStart.Invoke();
+        OnAssetCheckRestart.Invoke();
         check.Release();
         co_return;
     }
@@ -67,7 +67,7 @@ engine::Routine AssetChecker::CheckRoutine() {
         Log::Debug("Not Assets Need Update.");
         OnAssetProcessUpdate.Invoke(1.f, "资源准备完毕！");
         co_await engine::NextFrame();
-        OnAssetDownLoadCompleted.Invoke();
+        OnAssetDownloadCompleted.Invoke();
         co_return;
     }
     const std::string text = GetFileSize(static_cast<std::int64_t>(size.Result()));
@@ -75,7 +75,7 @@ engine::Routine AssetChecker::CheckRoutine() {
     OnAssetCheckCompleted.Invoke(text);
 }
 
-engine::Routine AssetChecker::DownLoadRoutine() {
+engine::Routine AssetChecker::DownloadRoutine() {
     auto download = engine::ContentSystem::Instance().DownloadDependenciesAsync(_checkUpdateLabelOnStartGame);
     while (!download.IsDone()) {
         const float p = download.GetDownloadStatus().Percent();
@@ -89,14 +89,14 @@ engine::Routine AssetChecker::DownLoadRoutine() {
         Log::Debug("Update Asset Success!!!!");
         OnAssetProcessUpdate.Invoke(1.f, "资源准备完毕！");
         co_await engine::NextFrame();
-        OnAssetDownLoadCompleted.Invoke();
+        OnAssetDownloadCompleted.Invoke();
         download.Release();
     } else {
         Log::Error("Update Asset Failure!!!!");
         OnAssetProcessUpdate.Invoke(0.f, "资源下载错误，请重试。");
         co_await engine::NextFrame();
         download.Release();
-        OnAssetDownLoadReStart.Invoke();
+        OnAssetDownloadRestart.Invoke();
     }
 }
 

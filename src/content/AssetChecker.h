@@ -17,20 +17,20 @@ public:
 
     engine::ListenerList<float, std::string> OnAssetProcessUpdate;
     engine::ListenerList<> OnAssetCheckStart;
-    engine::ListenerList<> OnAssetCheckReStart;
+    engine::ListenerList<> OnAssetCheckRestart;
     engine::ListenerList<std::string> OnAssetCheckCompleted;
-    engine::ListenerList<> OnAssetDownLoadReStart;
-    engine::ListenerList<> OnAssetDownLoadCompleted;
+    engine::ListenerList<> OnAssetDownloadRestart;
+    engine::ListenerList<> OnAssetDownloadCompleted;
 
     // Ignores an empty label.
-    void SetAssetCheckLabel(const std::string& _lable);
+    void SetAssetCheckLabel(const std::string& _label);
     void OnStartCheck();
-    void OnStartDownLoad();
+    void OnStartDownload();
     static std::string GetFileSize(std::int64_t size);
 
 private:
     engine::Routine CheckRoutine();
-    engine::Routine DownLoadRoutine();
+    engine::Routine DownloadRoutine();
 };
 
 }  // namespace ZemraGame

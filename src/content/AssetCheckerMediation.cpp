@@ -16,12 +16,12 @@ void AssetCheckerMediation::Start() {
         engine::Log::Debug("开始设置AssetURL");
         checker->SetAssetCheckLabel(kLabel);
     });
-    reStartId_ = checker->OnAssetCheckReStart.AddListener([checker] { checker->OnStartCheck(); });
+    reStartId_ = checker->OnAssetCheckRestart.AddListener([checker] { checker->OnStartCheck(); });
     completedId_ = checker->OnAssetCheckCompleted.AddListener([](const std::string&) {});
-    downLoadReStartId_ =
-        checker->OnAssetDownLoadReStart.AddListener([checker] { checker->OnStartDownLoad(); });
-    downLoadCompletedId_ =
-        checker->OnAssetDownLoadCompleted.AddListener([this] { engine::StartRoutine(this, WaitOneFrame()); });
+    downloadRestartId_ =
+        checker->OnAssetDownloadRestart.AddListener([checker] { checker->OnStartDownload(); });
+    downloadCompletedId_ =
+        checker->OnAssetDownloadCompleted.AddListener([this] { engine::StartRoutine(this, WaitOneFrame()); });
 }
 
 void AssetCheckerMediation::OnDestroy() {
@@ -32,10 +32,10 @@ void AssetCheckerMediation::Unsubscribe() {
     if (checker_ == nullptr) return;
     if (!alive_.expired() && checker_->IsAlive()) {
         checker_->OnAssetCheckStart.RemoveListener(startId_);
-        checker_->OnAssetCheckReStart.RemoveListener(reStartId_);
+        checker_->OnAssetCheckRestart.RemoveListener(reStartId_);
         checker_->OnAssetCheckCompleted.RemoveListener(completedId_);
-        checker_->OnAssetDownLoadReStart.RemoveListener(downLoadReStartId_);
-        checker_->OnAssetDownLoadCompleted.RemoveListener(downLoadCompletedId_);
+        checker_->OnAssetDownloadRestart.RemoveListener(downloadRestartId_);
+        checker_->OnAssetDownloadCompleted.RemoveListener(downloadCompletedId_);
     }
     checker_ = nullptr;
 }

@@ -27,7 +27,7 @@ private:
 
     AssetChecker* checker_ = nullptr;
     std::weak_ptr<engine::Component> alive_;
-    int startId_ = 0, reStartId_ = 0, completedId_ = 0, downLoadReStartId_ = 0, downLoadCompletedId_ = 0;
+    int startId_ = 0, reStartId_ = 0, completedId_ = 0, downloadRestartId_ = 0, downloadCompletedId_ = 0;
 };
 
 }  // namespace ZemraGame

@@ -8,10 +8,10 @@ std::map<std::string, AssetLoader::Entry>& AssetLoader::Cache() {
 }
 
 engine::AsyncOperationHandle<engine::SceneInstance> AssetLoader::LoadSceneAsync(
-    const std::string& _sceneName, engine::LoadSceneMode _loadSceneMode, bool _isActiveateOnLoad,
+    const std::string& _sceneName, engine::LoadSceneMode _loadSceneMode, bool _isActivateOnLoad,
     int _priority) {
     engine::Log::Debug(_sceneName);
-    return engine::ContentSystem::Instance().LoadSceneAsync(_sceneName, _loadSceneMode, _isActiveateOnLoad,
+    return engine::ContentSystem::Instance().LoadSceneAsync(_sceneName, _loadSceneMode, _isActivateOnLoad,
                                                             _priority);
 }
 

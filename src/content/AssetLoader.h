@@ -38,7 +38,7 @@ public:
     }
 
     static engine::AsyncOperationHandle<engine::SceneInstance> LoadSceneAsync(
-        const std::string& _sceneName, engine::LoadSceneMode _loadSceneMode, bool _isActiveateOnLoad,
+        const std::string& _sceneName, engine::LoadSceneMode _loadSceneMode, bool _isActivateOnLoad,
         int _priority);
     static engine::AsyncOperationHandle<bool> UnLoadSceneAsync(
         engine::AsyncOperationHandle<engine::SceneInstance>& _handle, bool _isAutoReleaseHandle);

@@ -8,14 +8,14 @@
 #include "src/content/AssetCheckerMediation.h"
 #include "src/content/AssetUpdaterView.h"
 #include "src/content/ContentDownloadDisplay.h"
-#include "src/content/DownLoadMananager.h"
+#include "src/content/DownloadManager.h"
 
 namespace ZemraGame {
 
 void RegisterContentComponents() {
     auto& r = engine::ComponentRegistry::Instance();
-    if (r.Has("DownLoadMananager")) return;
-    r.Register<DownLoadMananager>("DownLoadMananager");
+    if (r.Has("DownloadManager")) return;
+    r.Register<DownloadManager>("DownloadManager");
     r.Register<AssetChecker>("AssetChecker", [](AssetChecker& c, const nlohmann::json& j) {
         engine::fields::Read(j, "_checkUpdateLabelOnStartGame", c._checkUpdateLabelOnStartGame);
     });

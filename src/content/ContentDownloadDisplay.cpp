@@ -27,15 +27,15 @@ void ContentDownloadDisplay::Awake() {
     // Listeners on the checker of this object, which goes away with it.
     progressId_ =
         checker_->OnAssetProcessUpdate.AddListener([this](float p, const std::string&) { OnProgress(p); });
-    completedId_ = checker_->OnAssetDownLoadCompleted.AddListener([this] { Finish(true); });
-    failedId_ = checker_->OnAssetDownLoadReStart.AddListener([this] { Finish(false); });
+    completedId_ = checker_->OnAssetDownloadCompleted.AddListener([this] { Finish(true); });
+    failedId_ = checker_->OnAssetDownloadRestart.AddListener([this] { Finish(false); });
 }
 
 void ContentDownloadDisplay::OnDestroy() {
     if (checker_ != nullptr && checker_->IsAlive()) {
         checker_->OnAssetProcessUpdate.RemoveListener(progressId_);
-        checker_->OnAssetDownLoadCompleted.RemoveListener(completedId_);
-        checker_->OnAssetDownLoadReStart.RemoveListener(failedId_);
+        checker_->OnAssetDownloadCompleted.RemoveListener(completedId_);
+        checker_->OnAssetDownloadRestart.RemoveListener(failedId_);
     }
     checker_ = nullptr;
     running_ = false;
@@ -57,7 +57,7 @@ bool ContentDownloadDisplay::Download(const std::string& label, std::uint64_t to
         text_->gameObject()->SetActive(true);
         text_->SetText(ProgressText(totalBytes_, 0.f));
     }
-    checker_->OnStartDownLoad();
+    checker_->OnStartDownload();
     return true;
 }
 

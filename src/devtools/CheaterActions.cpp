@@ -47,7 +47,7 @@ bool CheaterActions::SetGold(int32_t gold) {
 bool CheaterActions::SetLogCanvas(bool show) {
     GameManager* gm = GameManager::Instance();
     if (gm == nullptr) return false;
-    gm->SetDebugLogCanvansState(show);
+    gm->SetDebugLogCanvasState(show);
     return true;
 }
 
@@ -68,7 +68,7 @@ bool CheaterActions::WipeSaveData() {
 bool CheaterActions::SetInterstitials(bool play) {
     SDKManager* sdk = Sdk();
     if (sdk == nullptr) return false;
-    sdk->isPassIntertialAd = !play;
+    sdk->isPassInterstitialAd = !play;
     return true;
 }
 
@@ -89,7 +89,7 @@ bool CheaterActions::PlayRewarded() {
 bool CheaterActions::PlayInterstitial() {
     GameManager* gm = GameManager::Instance();
     if (gm == nullptr) return false;
-    gm->PlayInterstialAd([](bool isReward) { LogAdResult("interstitial", isReward); }, kAdPlacement);
+    gm->PlayInterstitialAd([](bool isReward) { LogAdResult("interstitial", isReward); }, kAdPlacement);
     return true;
 }
 
@@ -109,7 +109,7 @@ bool CheaterActions::HideBanner() {
 
 bool CheaterActions::OpenSurvey() {
     UIManager* ui = UIManager::Instance();
-    WindowBase* survey = ui != nullptr ? ui->GetEvaluateGameWIndow() : nullptr;
+    WindowBase* survey = ui != nullptr ? ui->GetEvaluateGameWindow() : nullptr;
     if (survey == nullptr) return false;
     survey->OpenWindow({int32_t{-1}});
     return true;

@@ -12,7 +12,7 @@
 #include "src/devtools/LineHackerEntity.h"
 #include "src/devtools/NormalFuncEntity.h"
 #include "src/devtools/SetStateEntity.h"
-#include "src/devtools/SpcaeEntity.h"
+#include "src/devtools/SpaceEntity.h"
 
 namespace ZemraGame {
 
@@ -34,9 +34,9 @@ DifferenceCheater::DifferenceCheater(const DifferenceCheater& other)
       windowBound(other.windowBound),
       titleRect(other.titleRect),
       fontSize(other.fontSize),
-      fixedSieze(other.fixedSieze),
+      fixedSize(other.fixedSize),
       isShowCheatObj(other.isShowCheatObj),
-      selcetPanel(other.selcetPanel),
+      selectPanel(other.selectPanel),
       isOpen(other.isOpen),
       scrollPos(other.scrollPos) {}
 
@@ -45,22 +45,22 @@ DifferenceCheater::~DifferenceCheater() {
 }
 
 void DifferenceCheater::Register() {
-    selcetPanel = static_cast<int>(WindowType::ZududaRirazev);
+    selectPanel = static_cast<int>(WindowType::Game);
     entityDic.clear();
-    entityDic[WindowType::ZududaRirazev];
+    entityDic[WindowType::Game];
     entityDic[WindowType::Tools];
-    drawEntinity.clear();
-    drawEntinity.push_back(std::make_unique<LineHackerEntity>(kTitle));
-    drawEntinity.push_back(std::make_unique<EnumTitleEntity>(
+    drawEntity.clear();
+    drawEntity.push_back(std::make_unique<LineHackerEntity>(kTitle));
+    drawEntity.push_back(std::make_unique<EnumTitleEntity>(
         [this](int page) {
-            selcetPanel = page;
+            selectPanel = page;
             scrollPos = 0.f;
         },
-        selcetPanel));
-    drawEntinity.push_back(std::make_unique<SpcaeEntity>(kTopSpace));
+        selectPanel));
+    drawEntity.push_back(std::make_unique<SpaceEntity>(kTopSpace));
     titleRect.height = kTitleHeight;
 
-    Add<BubbleShooterCheaterEntity>(WindowType::ZududaRirazev);
+    Add<BubbleShooterCheaterEntity>(WindowType::Game);
     AddTools();
 
     if (panelId_ == 0) {
@@ -80,7 +80,7 @@ void DifferenceCheater::AddTools() {
     const WindowType tools = WindowType::Tools;
     auto spaced = [this, tools](std::unique_ptr<ICheaterEntity> row) {
         entityDic[tools].push_back(std::move(row));
-        entityDic[tools].push_back(std::make_unique<SpcaeEntity>(kToolsRowSpace));
+        entityDic[tools].push_back(std::make_unique<SpaceEntity>(kToolsRowSpace));
     };
     auto button = [&spaced](const char* title, bool (*action)()) {
         spaced(std::make_unique<NormalFuncEntity>([action] { action(); }, title));
@@ -103,7 +103,7 @@ void DifferenceCheater::AddTools() {
 }
 
 void DifferenceCheater::Draw(CheaterGui& gui) {
-    gui.SetStyle({fontSize, fixedSieze});
+    gui.SetStyle({fontSize, fixedSize});
     if (!isOpen) {
         gui.BeginWindow(kWindowId, minBound, "", fontSize);
         gui.Space(2.f);
@@ -124,9 +124,9 @@ void DifferenceCheater::Draw(CheaterGui& gui) {
 void DifferenceCheater::DrawRows(CheaterGui& gui) {
     // A failing row ends this pass's rows; the window itself still closes properly.
     try {
-        for (auto& row : drawEntinity)
+        for (auto& row : drawEntity)
             row->Draw(gui);
-        auto page = entityDic.find(static_cast<WindowType>(selcetPanel));
+        auto page = entityDic.find(static_cast<WindowType>(selectPanel));
         if (page == entityDic.end()) return;
         for (auto& row : page->second)
             row->Draw(gui);

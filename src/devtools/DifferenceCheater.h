@@ -15,7 +15,7 @@ namespace ZemraGame {
 
 class DifferenceCheater : public engine::Cloneable<DifferenceCheater> {
 public:
-    enum class WindowType { ZududaRirazev = 0, Tools = 1 };
+    enum class WindowType { Game = 0, Tools = 1 };
 
     static constexpr int kWindowId = 10;
     static constexpr const char* kTitle = "游戏作弊辅助工具";
@@ -28,11 +28,11 @@ public:
     CheaterRect windowBound{150.f, 150.f, 900.f, 1500.f};
     CheaterRect titleRect;
     float fontSize = 40.f;
-    float fixedSieze = 80.f;
+    float fixedSize = 80.f;
     std::map<WindowType, std::vector<std::unique_ptr<ICheaterEntity>>> entityDic;
-    std::vector<std::unique_ptr<ICheaterEntity>> drawEntinity;
+    std::vector<std::unique_ptr<ICheaterEntity>> drawEntity;
     bool isShowCheatObj = false;
-    int selcetPanel = 0;
+    int selectPanel = 0;
     bool isOpen = false;
     float scrollPos = 0.f;
 

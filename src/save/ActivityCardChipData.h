@@ -12,7 +12,7 @@ namespace ZemraGame {
 struct ActivityCardChipData {
     int32_t chipID = 0;
     int32_t finishCount = 0;
-    float challangeProgress = 0.f;
+    float challengeProgress = 0.f;
     ActivityType activityType = ActivityType::Card;
     std::vector<GameLevel> gameLevelInfos;
 

@@ -4,10 +4,10 @@
 
 namespace ZemraGame {
 
-ActivityTowerData::ActivityTowerData(int32_t towerOrdor_, std::string towerID_, std::string cardID_,
+ActivityTowerData::ActivityTowerData(int32_t towerOrder_, std::string towerID_, std::string cardID_,
                                      std::string normalRewards_, std::string clipRewards_,
                                      TowerItemType towerItemType_, const std::vector<std::string>& levelIDs)
-    : towerOrdor(towerOrdor_),
+    : towerOrder(towerOrder_),
       towerID(std::move(towerID_)),
       cardID(std::move(cardID_)),
       normalRewards(std::move(normalRewards_)),

@@ -10,19 +10,19 @@
 namespace ZemraGame {
 
 struct ActivityTowerData {
-    int32_t towerOrdor = 0;
+    int32_t towerOrder = 0;
     std::string towerID;
     std::string cardID;
     std::string normalRewards;
     std::string clipRewards;
     int32_t finishCount = 0;
-    float challangeProgress = 0.f;
+    float challengeProgress = 0.f;
     TowerItemType towerItemType = TowerItemType::Normal;
     std::vector<GameLevel> gameLevelInfos;
 
     ActivityTowerData() = default;
     // One activity level per given level id.
-    ActivityTowerData(int32_t towerOrdor_, std::string towerID_, std::string cardID_,
+    ActivityTowerData(int32_t towerOrder_, std::string towerID_, std::string cardID_,
                       std::string normalRewards_, std::string clipRewards_, TowerItemType towerItemType_,
                       const std::vector<std::string>& levelIDs);
 };

@@ -24,13 +24,13 @@ public:
     void Init();
     // Sets the tree to the stored root, or to the root built from `info` when nothing is stored.
     void LoadSaveStruct(std::string_view info);
-    // The record stored under its type name. Nothing stored: built from `deaufultValue` (the root
+    // The record stored under its type name. Nothing stored: built from `defaultValue` (the root
     // through InitAndSetAllGameData). A stored text that does not parse is logged, kept aside in its
     // file, and a new default record is returned; one with values of the wrong type or fields the
     // records do not have is read as far as it goes and copied aside too, since the next save would
     // drop those values. So is a file that holds entries but none under the record's name.
     template <class T>
-    T GetLocalData(std::string_view deaufultValue);
+    T GetLocalData(std::string_view defaultValue);
     // Sets the tree to a new default root for an empty text, else to the root parsed from it
     // (throws std::exception when it does not parse).
     GameAllDataAsset& InitAndSetAllGameData(std::string_view jsonStr);
@@ -67,20 +67,20 @@ public:
     int32_t GetMaxScore() override { return gameAllDataAsset.GetMaxScore(); }
     int32_t GetGameStartCount() override { return gameAllDataAsset.GetGameStartCount(); }
     bool IsHaveNormalGameFile() override { return gameAllDataAsset.IsHaveNormalGameFile(); }
-    bool IsHaveDailyGameFile(std::string_view yearMouth, std::string_view levelID) override {
-        return gameAllDataAsset.IsHaveDailyGameFile(yearMouth, levelID);
+    bool IsHaveDailyGameFile(std::string_view yearMonth, std::string_view levelID) override {
+        return gameAllDataAsset.IsHaveDailyGameFile(yearMonth, levelID);
     }
-    bool IsDailyGameFileComplete(std::string_view yearMouth, std::string_view levelID) override {
-        return gameAllDataAsset.IsDailyGameFileComplete(yearMouth, levelID);
+    bool IsDailyGameFileComplete(std::string_view yearMonth, std::string_view levelID) override {
+        return gameAllDataAsset.IsDailyGameFileComplete(yearMonth, levelID);
     }
-    float GetGameMouthFinishValue(std::string_view yearMouth) override {
-        return gameAllDataAsset.GetGameMouthFinishValue(yearMouth);
+    float GetGameMonthFinishValue(std::string_view yearMonth) override {
+        return gameAllDataAsset.GetGameMonthFinishValue(yearMonth);
     }
-    int32_t GetMouthDailyFinishCount(std::string_view yearMouth) override {
-        return gameAllDataAsset.GetMouthDailyFinishCount(yearMouth);
+    int32_t GetMonthDailyFinishCount(std::string_view yearMonth) override {
+        return gameAllDataAsset.GetMonthDailyFinishCount(yearMonth);
     }
-    GameMouthLevel* GetGameMouthInfo(std::string_view yearMouth) override {
-        return gameAllDataAsset.GetGameMouthInfo(yearMouth);
+    GameMonthLevel* GetGameMonthInfo(std::string_view yearMonth) override {
+        return gameAllDataAsset.GetGameMonthInfo(yearMonth);
     }
     SettingDataAsset& GetSettingData() override { return gameAllDataAsset.GetSettingData(); }
 
@@ -97,7 +97,7 @@ private:
 };
 
 template <class T>
-T DataManager::GetLocalData(std::string_view deaufultValue) {
+T DataManager::GetLocalData(std::string_view defaultValue) {
     static_assert(!kSaveTypeName<T>.empty(), "only save records are stored by type name");
     UserFileData& store = UserFileData::GetInstance();
     if (!store.HasKey(kSaveTypeName<T>)) {
@@ -107,9 +107,9 @@ T DataManager::GetLocalData(std::string_view deaufultValue) {
     const std::string text = store.GetStringForKey(kSaveTypeName<T>, "");
     if (text.empty()) {
         if constexpr (std::is_same_v<T, GameAllDataAsset>) {
-            return InitAndSetAllGameData(deaufultValue);
+            return InitAndSetAllGameData(defaultValue);
         } else {
-            return deaufultValue.empty() ? T{} : SaveJson::Parse<T>(deaufultValue);
+            return defaultValue.empty() ? T{} : SaveJson::Parse<T>(defaultValue);
         }
     }
     try {
@@ -138,9 +138,9 @@ T* DataManager::GetSaveDataAsset() {
     } else if constexpr (std::is_same_v<T, SettingDataAsset>) {
         return &root._settingDataAsset;
     } else if constexpr (std::is_same_v<T, SpecialGameDataAsset>) {
-        return &root._specialGamedeataAsset;
+        return &root._specialGameDataAsset;
     } else if constexpr (std::is_same_v<T, NewGuideDataAsset>) {
-        return &root._newGuideGamedeataAsset;
+        return &root._newGuideGameDataAsset;
     } else {
         return nullptr;
     }

@@ -21,29 +21,29 @@ public:
     GameDataAsset _gameDataAsset;
     ActivityDataAsset _activityDataAsset;
     SettingDataAsset _settingDataAsset;
-    SpecialGameDataAsset _specialGamedeataAsset;
-    NewGuideDataAsset _newGuideGamedeataAsset;
+    SpecialGameDataAsset _specialGameDataAsset;
+    NewGuideDataAsset _newGuideGameDataAsset;
 
     PlayerDataAsset& GetPlayerDataAsset() { return _playerDataAsset; }
     BubbleLevelDataAsset& GetBubbleLevelAsset() { return _BubbleLevelDataAsset; }
     GameDataAsset& GetGameDataAsset() { return _gameDataAsset; }
     ActivityDataAsset& GetActivityDataAsset() { return _activityDataAsset; }
-    SpecialGameDataAsset& GetSpecialGameDataAsset() { return _specialGamedeataAsset; }
-    NewGuideDataAsset& GetNewGuideDataAsset() { return _newGuideGamedeataAsset; }
+    SpecialGameDataAsset& GetSpecialGameDataAsset() { return _specialGameDataAsset; }
+    NewGuideDataAsset& GetNewGuideDataAsset() { return _newGuideGameDataAsset; }
 
-    int32_t GetMaxScore() override { return _specialGamedeataAsset.maxScore; }
+    int32_t GetMaxScore() override { return _specialGameDataAsset.maxScore; }
     int32_t GetGameStartCount() override { return 0; }
     bool IsHaveNormalGameFile() override { return !_gameDataAsset.normalGameLevel.isNewGame; }
-    bool IsHaveDailyGameFile(std::string_view yearMouth, std::string_view levelID) override;
-    bool IsDailyGameFileComplete(std::string_view yearMouth, std::string_view levelID) override;
-    float GetGameMouthFinishValue(std::string_view yearMouth) override;
-    int32_t GetMouthDailyFinishCount(std::string_view yearMouth) override;
-    GameMouthLevel* GetGameMouthInfo(std::string_view yearMouth) override;
+    bool IsHaveDailyGameFile(std::string_view yearMonth, std::string_view levelID) override;
+    bool IsDailyGameFileComplete(std::string_view yearMonth, std::string_view levelID) override;
+    float GetGameMonthFinishValue(std::string_view yearMonth) override;
+    int32_t GetMonthDailyFinishCount(std::string_view yearMonth) override;
+    GameMonthLevel* GetGameMonthInfo(std::string_view yearMonth) override;
     SettingDataAsset& GetSettingData() override { return _settingDataAsset; }
-    float GetDailyGameFileCompleteProgress(std::string_view yearMouth, std::string_view levelID) override;
+    float GetDailyGameFileCompleteProgress(std::string_view yearMonth, std::string_view levelID) override;
 
 private:
-    OneDayGameLevelInMonth* FindDay(std::string_view yearMouth, std::string_view levelID);
+    OneDayGameLevelInMonth* FindDay(std::string_view yearMonth, std::string_view levelID);
 };
 
 }  // namespace ZemraGame

@@ -9,7 +9,7 @@ namespace ZemraGame {
 class GameData : public IGameData {
 public:
     // The challenge progress of that day of that month, 0 when there is none.
-    virtual float GetDailyGameFileCompleteProgress(std::string_view yearMouth, std::string_view levelID) = 0;
+    virtual float GetDailyGameFileCompleteProgress(std::string_view yearMonth, std::string_view levelID) = 0;
 
 protected:
     GameData() = default;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "src/save/GameLevel.h"
-#include "src/save/GameMouthLevel.h"
+#include "src/save/GameMonthLevel.h"
 
 namespace ZemraGame {
 
 struct GameDataAsset {
-    std::vector<GameMouthLevel> mouthLevelData;
+    std::vector<GameMonthLevel> monthLevelData;
     GameLevel normalGameLevel{"Level_1", GameType::NormalGame};
 };
 

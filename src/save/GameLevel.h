@@ -12,7 +12,7 @@ struct GameLevel {
     std::string levelStartState;
     int32_t totalScore = 0;
     bool isShowMaxScore = false;
-    float challangeProgress = 0.f;
+    float challengeProgress = 0.f;
     std::string levelID;
     bool isNewGame = false;
     GameType gameType = GameType::NormalGame;

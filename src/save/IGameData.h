@@ -6,7 +6,7 @@
 
 namespace ZemraGame {
 
-struct GameMouthLevel;
+struct GameMonthLevel;
 struct SettingDataAsset;
 
 class IGameData {
@@ -20,15 +20,15 @@ public:
     // Whether the normal game slot has been started.
     virtual bool IsHaveNormalGameFile() = 0;
     // Whether that day of that month has been started.
-    virtual bool IsHaveDailyGameFile(std::string_view yearMouth, std::string_view levelID) = 0;
+    virtual bool IsHaveDailyGameFile(std::string_view yearMonth, std::string_view levelID) = 0;
     // Whether that day of that month has been finished at least once.
-    virtual bool IsDailyGameFileComplete(std::string_view yearMouth, std::string_view levelID) = 0;
+    virtual bool IsDailyGameFileComplete(std::string_view yearMonth, std::string_view levelID) = 0;
     // Share of the month's recorded days that were finished, 0 to 1.
-    virtual float GetGameMouthFinishValue(std::string_view yearMouth) = 0;
+    virtual float GetGameMonthFinishValue(std::string_view yearMonth) = 0;
     // Number of the month's days finished at least once.
-    virtual int32_t GetMouthDailyFinishCount(std::string_view yearMouth) = 0;
+    virtual int32_t GetMonthDailyFinishCount(std::string_view yearMonth) = 0;
     // The month's record, or none.
-    virtual GameMouthLevel* GetGameMouthInfo(std::string_view yearMouth) = 0;
+    virtual GameMonthLevel* GetGameMonthInfo(std::string_view yearMonth) = 0;
     virtual SettingDataAsset& GetSettingData() = 0;
 
 protected:

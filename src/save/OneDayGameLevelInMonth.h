@@ -12,7 +12,7 @@ struct OneDayGameLevelInMonth {
     std::string levelID;
     GameLevel nowGameLevel;
     int32_t finishCount = 0;
-    float challangeProgress = 0.f;
+    float challengeProgress = 0.f;
 
     OneDayGameLevelInMonth() = default;
     explicit OneDayGameLevelInMonth(std::string levelID_)

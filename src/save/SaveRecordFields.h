@@ -43,13 +43,13 @@ requires SaveRecordOf<R, SettingDataAsset>
 void VisitSaveFields(R& r, F&& field) {
     field("isOpenSound", r.isOpenSound);
     field("isOpenMusic", r.isOpenMusic);
-    field("isOpenVirbrate", r.isOpenVirbrate);
+    field("isOpenVirbrate", r.isOpenVibrate);
 }
 
 template <class R, class F>
 requires SaveRecordOf<R, SpecialGameDataAsset>
 void VisitSaveFields(R& r, F&& field) {
-    field("isHaveChooseDailyChallangePage", r.isHaveChooseDailyChallangePage);
+    field("isHaveChooseDailyChallangePage", r.isHaveChooseDailyChallengePage);
     field("isOpenStrongNewGuide", r.isOpenStrongNewGuide);
     field("maxScore", r.maxScore);
 }
@@ -68,7 +68,7 @@ void VisitSaveFields(R& r, F&& field) {
     field("levelStartState", r.levelStartState);
     field("totalScore", r.totalScore);
     field("isShowMaxScore", r.isShowMaxScore);
-    field("challangeProgress", r.challangeProgress);
+    field("challangeProgress", r.challengeProgress);
     field("levelID", r.levelID);
     field("isNewGame", r.isNewGame);
     field("gameType", r.gameType);
@@ -80,20 +80,20 @@ void VisitSaveFields(R& r, F&& field) {
     field("levelID", r.levelID);
     field("nowGameLevel", r.nowGameLevel);
     field("finishCount", r.finishCount);
-    field("challangeProgress", r.challangeProgress);
+    field("challangeProgress", r.challengeProgress);
 }
 
 template <class R, class F>
-requires SaveRecordOf<R, GameMouthLevel>
+requires SaveRecordOf<R, GameMonthLevel>
 void VisitSaveFields(R& r, F&& field) {
-    field("yearMouth", r.yearMouth);
-    field("mouthLevelData", r.mouthLevelData);
+    field("yearMouth", r.yearMonth);
+    field("mouthLevelData", r.monthLevelData);
 }
 
 template <class R, class F>
 requires SaveRecordOf<R, GameDataAsset>
 void VisitSaveFields(R& r, F&& field) {
-    field("mouthLevelData", r.mouthLevelData);
+    field("mouthLevelData", r.monthLevelData);
     field("normalGameLevel", r.normalGameLevel);
 }
 
@@ -102,7 +102,7 @@ requires SaveRecordOf<R, ActivityCardChipData>
 void VisitSaveFields(R& r, F&& field) {
     field("chipID", r.chipID);
     field("finishCount", r.finishCount);
-    field("challangeProgress", r.challangeProgress);
+    field("challangeProgress", r.challengeProgress);
     field("activityType", r.activityType);
     field("gameLevelInfos", r.gameLevelInfos);
 }
@@ -121,13 +121,13 @@ void VisitSaveFields(R& r, F&& field) {
 template <class R, class F>
 requires SaveRecordOf<R, ActivityTowerData>
 void VisitSaveFields(R& r, F&& field) {
-    field("towerOrdor", r.towerOrdor);
+    field("towerOrdor", r.towerOrder);
     field("towerID", r.towerID);
     field("cardID", r.cardID);
     field("normalRewards", r.normalRewards);
     field("clipRewards", r.clipRewards);
     field("finishCount", r.finishCount);
-    field("challangeProgress", r.challangeProgress);
+    field("challangeProgress", r.challengeProgress);
     field("towerItemType", r.towerItemType);
     field("gameLevelInfos", r.gameLevelInfos);
 }
@@ -156,8 +156,8 @@ void VisitSaveFields(R& r, F&& field) {
     field("_gameDataAsset", r._gameDataAsset);
     field("_activityDataAsset", r._activityDataAsset);
     field("_settingDataAsset", r._settingDataAsset);
-    field("_specialGamedeataAsset", r._specialGamedeataAsset);
-    field("_newGuideGamedeataAsset", r._newGuideGamedeataAsset);
+    field("_specialGamedeataAsset", r._specialGameDataAsset);
+    field("_newGuideGamedeataAsset", r._newGuideGameDataAsset);
 }
 
 }  // namespace ZemraGame

@@ -6,7 +6,7 @@ namespace ZemraGame {
 struct SettingDataAsset {
     bool isOpenSound = true;
     bool isOpenMusic = true;
-    bool isOpenVirbrate = true;
+    bool isOpenVibrate = true;
 };
 
 }  // namespace ZemraGame

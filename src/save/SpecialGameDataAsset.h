@@ -5,7 +5,7 @@
 namespace ZemraGame {
 
 struct SpecialGameDataAsset {
-    bool isHaveChooseDailyChallangePage = false;
+    bool isHaveChooseDailyChallengePage = false;
     bool isOpenStrongNewGuide = false;
     int32_t maxScore = 0;
 };

@@ -186,28 +186,28 @@ int UserFileData::GetIntForKey(std::string_view key, int defValue) {
     return value;
 }
 
-float UserFileData::GetFloatForKey(std::string_view key, float defVaule) {
+float UserFileData::GetFloatForKey(std::string_view key, float defValue) {
     {
         std::lock_guard lock(saveLock);
         if (const std::string* text = _AllFileData.Find(key)) {
             if (auto value = ParseNumber<float>(*text)) return *value;
-            defVaule = 0.f;
+            defValue = 0.f;
         }
     }
-    const float value = engine::Preferences::GetFloat(key, defVaule);
+    const float value = engine::Preferences::GetFloat(key, defValue);
     StoreIfAbsent(key, FloatText(value));
     return value;
 }
 
-bool UserFileData::GetBoolForKey(std::string_view key, bool defVaule) {
+bool UserFileData::GetBoolForKey(std::string_view key, bool defValue) {
     {
         std::lock_guard lock(saveLock);
         if (const std::string* text = _AllFileData.Find(key)) {
             if (auto value = ParseBool(*text)) return *value;
-            defVaule = false;
+            defValue = false;
         }
     }
-    const bool value = engine::Preferences::GetInt(key, defVaule ? 1 : 0) != 0;
+    const bool value = engine::Preferences::GetInt(key, defValue ? 1 : 0) != 0;
     StoreIfAbsent(key, BoolText(value));
     return value;
 }
@@ -217,28 +217,28 @@ void UserFileData::StoreIfAbsent(std::string_view key, std::string value) {
     if (!_AllFileData.Contains(key)) _AllFileData.Set(key, std::move(value));
 }
 
-void UserFileData::SetStringForKey(std::string_view key, std::optional<std::string_view> vaule) {
-    if (!vaule) return;
+void UserFileData::SetStringForKey(std::string_view key, std::optional<std::string_view> value) {
+    if (!value) return;
     std::lock_guard lock(saveLock);
-    _AllFileData.Set(key, std::string(*vaule));
+    _AllFileData.Set(key, std::string(*value));
 }
 
-void UserFileData::SetIntForKey(std::string_view key, int vaule) {
-    engine::Preferences::SetInt(key, vaule);
+void UserFileData::SetIntForKey(std::string_view key, int value) {
+    engine::Preferences::SetInt(key, value);
     std::lock_guard lock(saveLock);
-    _AllFileData.Set(key, std::to_string(vaule));
+    _AllFileData.Set(key, std::to_string(value));
 }
 
-void UserFileData::SetFloatForKey(std::string_view key, float vaule) {
-    engine::Preferences::SetFloat(key, vaule);
+void UserFileData::SetFloatForKey(std::string_view key, float value) {
+    engine::Preferences::SetFloat(key, value);
     std::lock_guard lock(saveLock);
-    _AllFileData.Set(key, FloatText(vaule));
+    _AllFileData.Set(key, FloatText(value));
 }
 
-void UserFileData::SetBoolForKey(std::string_view key, bool vaule) {
-    engine::Preferences::SetInt(key, vaule ? 1 : 0);
+void UserFileData::SetBoolForKey(std::string_view key, bool value) {
+    engine::Preferences::SetInt(key, value ? 1 : 0);
     std::lock_guard lock(saveLock);
-    _AllFileData.Set(key, BoolText(vaule));
+    _AllFileData.Set(key, BoolText(value));
 }
 
 void UserFileData::DeleteForKey(std::string_view key) {

@@ -33,16 +33,16 @@ public:
     // The stored value when it parses; else the preferences value (with default 0 when a stored
     // value did not parse), which is stored if the key is absent.
     int GetIntForKey(std::string_view key, int defValue);
-    float GetFloatForKey(std::string_view key, float defVaule);
+    float GetFloatForKey(std::string_view key, float defValue);
     // "True"/"False" in any case; the preferences hold booleans as 1 or 0.
-    bool GetBoolForKey(std::string_view key, bool defVaule);
+    bool GetBoolForKey(std::string_view key, bool defValue);
 
     // A none value is ignored; the preferences are not touched.
-    void SetStringForKey(std::string_view key, std::optional<std::string_view> vaule);
+    void SetStringForKey(std::string_view key, std::optional<std::string_view> value);
     // These write the preferences too.
-    void SetIntForKey(std::string_view key, int vaule);
-    void SetFloatForKey(std::string_view key, float vaule);
-    void SetBoolForKey(std::string_view key, bool vaule);
+    void SetIntForKey(std::string_view key, int value);
+    void SetFloatForKey(std::string_view key, float value);
+    void SetBoolForKey(std::string_view key, bool value);
     void DeleteForKey(std::string_view key);
 
     // Every key but "start", in file order; each is logged.

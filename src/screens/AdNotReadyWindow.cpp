@@ -36,27 +36,27 @@ void AdNotReadyWindow::Awake() {
     WindowBase::Awake();
     txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
     obj_Rotate = paths.Object(*this, "obj_Rotate");
-    obj_Dianshi = paths.Object(*this, "obj_Dianshi");
+    obj_Television = paths.Object(*this, "obj_Dianshi");
     obj_TryAgain = paths.Object(*this, "obj_TryAgain");
     txt_TryAgain = paths.Get<engine::Text>(*this, "txt_TryAgain");
-    obj_TryAgain_Hui = paths.Object(*this, "obj_TryAgain_Hui");
-    txt_TryAgain_Hui = paths.Get<engine::Text>(*this, "txt_TryAgain_Hui");
-    obj_Cancle = paths.Object(*this, "obj_Cancle");
-    txt_Cancle = paths.Get<engine::Text>(*this, "txt_Cancle");
+    obj_TryAgainGrey = paths.Object(*this, "obj_TryAgain_Hui");
+    txt_TryAgainGrey = paths.Get<engine::Text>(*this, "txt_TryAgain_Hui");
+    obj_Cancel = paths.Object(*this, "obj_Cancle");
+    txt_Cancel = paths.Get<engine::Text>(*this, "txt_Cancle");
 }
 
 void AdNotReadyWindow::AwakeWindow() {
     ScreenText::Set(txt_Title, kTitleText);
     ScreenText::Set(txt_TryAgain, kTryAgainText);
-    ScreenText::Set(txt_TryAgain_Hui, kTryAgainText);
-    ScreenText::Set(txt_Cancle, kCancelText);
+    ScreenText::Set(txt_TryAgainGrey, kTryAgainText);
+    ScreenText::Set(txt_Cancel, kCancelText);
     GameManager* gm = GameManager::Instance();
-    const CFGMananger* cfg = gm != nullptr ? gm->GetCFGManager() : nullptr;
+    const ConfigManager* cfg = gm != nullptr ? gm->GetCFGManager() : nullptr;
     if (auto text = cfg != nullptr ? cfg->GetLocalizationText(kCountdownText) : std::nullopt)
         info = text->first;
     SetClickAction(obj_TryAgain != nullptr ? obj_TryAgain->GetComponent<engine::Button>() : nullptr,
                    [this] { OnClickTryAgain(); });
-    SetClickAction(obj_Cancle != nullptr ? obj_Cancle->GetComponent<engine::Button>() : nullptr,
+    SetClickAction(obj_Cancel != nullptr ? obj_Cancel->GetComponent<engine::Button>() : nullptr,
                    [this] { OnClickCancel(); });
 }
 
@@ -69,8 +69,8 @@ void AdNotReadyWindow::OpenWindow(ValueList par) {
     if (const auto* from = par.size() > 1 ? std::any_cast<std::string>(&par[1]) : nullptr) adDes = *from;
     if (SDKManager* sdk = Sdk()) sdk->LogShowEventWithPage("no_ads", "window", "show", {{"from", adDes}});
     ExtensionTool::Show(obj_TryAgain);
-    ExtensionTool::Hide(obj_TryAgain_Hui);
-    ExtensionTool::Show(obj_Cancle);
+    ExtensionTool::Hide(obj_TryAgainGrey);
+    ExtensionTool::Show(obj_Cancel);
     ExtensionTool::Show(obj_Rotate);
     Spin("1");
     isRequireAd = false;
@@ -78,16 +78,16 @@ void AdNotReadyWindow::OpenWindow(ValueList par) {
 
 void AdNotReadyWindow::OnClickTryAgain() {
     SDKManager* sdk = Sdk();
-    if (sdk != nullptr && sdk->GetRewardAdIsAvailiable()) {
+    if (sdk != nullptr && sdk->GetRewardAdIsAvailable()) {
         PlayNow();
         return;
     }
     isRequireAd = true;
     Spin("animation");
     ExtensionTool::Hide(obj_TryAgain);
-    ExtensionTool::Show(obj_TryAgain_Hui);
+    ExtensionTool::Show(obj_TryAgainGrey);
     ShowCountdown(kFirstShown);
-    requireTIme = kWaitSeconds;
+    requireTime = kWaitSeconds;
     lastRequireTime = kFirstShown;
 }
 
@@ -98,23 +98,23 @@ void AdNotReadyWindow::Update() {
         isRequireAd = false;
         return;
     }
-    requireTIme -= engine::Time::deltaTime();
-    nowRequireTime = static_cast<int>(requireTIme);
+    requireTime -= engine::Time::deltaTime();
+    nowRequireTime = static_cast<int>(requireTime);
     if (nowRequireTime != lastRequireTime) {
         lastRequireTime = nowRequireTime;
         ShowCountdown(nowRequireTime);
         // Looked for about once a second rather than every frame.
         SDKManager* sdk = Sdk();
-        if (sdk != nullptr && sdk->GetRewardAdIsAvailiable()) {
+        if (sdk != nullptr && sdk->GetRewardAdIsAvailable()) {
             PlayNow();
             return;
         }
     }
-    if (requireTIme <= 0.f) {
+    if (requireTime <= 0.f) {
         isRequireAd = false;
-        requireTIme = 0.f;
+        requireTime = 0.f;
         ShowCountdown(0);
-        ExtensionTool::Hide(obj_TryAgain_Hui);
+        ExtensionTool::Hide(obj_TryAgainGrey);
         ExtensionTool::Show(obj_TryAgain);
         Spin("1");
     }
@@ -139,8 +139,8 @@ void AdNotReadyWindow::OnClickCancel() {
 }
 
 void AdNotReadyWindow::ShowCountdown(int seconds) {
-    if (txt_TryAgain_Hui != nullptr)
-        txt_TryAgain_Hui->SetText(ScreenText::Format(info, {std::to_string(seconds)}));
+    if (txt_TryAgainGrey != nullptr)
+        txt_TryAgainGrey->SetText(ScreenText::Format(info, {std::to_string(seconds)}));
 }
 
 void AdNotReadyWindow::Spin(const char* animation) {

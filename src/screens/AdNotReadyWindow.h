@@ -23,16 +23,16 @@ public:
 
     engine::Text* txt_Title = nullptr;
     engine::GameObject* obj_Rotate = nullptr;
-    engine::GameObject* obj_Dianshi = nullptr;
+    engine::GameObject* obj_Television = nullptr;
     engine::GameObject* obj_TryAgain = nullptr;
     engine::Text* txt_TryAgain = nullptr;
-    engine::GameObject* obj_TryAgain_Hui = nullptr;
-    engine::Text* txt_TryAgain_Hui = nullptr;
-    engine::GameObject* obj_Cancle = nullptr;
-    engine::Text* txt_Cancle = nullptr;
+    engine::GameObject* obj_TryAgainGrey = nullptr;
+    engine::Text* txt_TryAgainGrey = nullptr;
+    engine::GameObject* obj_Cancel = nullptr;
+    engine::Text* txt_Cancel = nullptr;
 
     bool isRequireAd = false;
-    float requireTIme = kWaitSeconds;
+    float requireTime = kWaitSeconds;
     int lastRequireTime = -1;
     int nowRequireTime = 0;
     SDKManager::AdCallback adIsReward;

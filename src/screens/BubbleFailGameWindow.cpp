@@ -12,7 +12,7 @@
 #include "src/app/GameManager.h"
 #include "src/config/TextId.h"
 #include "src/screens/ButtonActions.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
@@ -34,7 +34,7 @@ constexpr float kLeaveFlashFade = 0.25f;
 void BubbleFailGameWindow::Awake() {
     WindowBase::Awake();
     clickGroup = paths.Get<engine::CanvasGroup>(*this, "clickGroup");
-    btn_Clsoe = paths.Get<engine::Button>(*this, "btn_Clsoe");
+    btn_Close = paths.Get<engine::Button>(*this, "btn_Clsoe");
     btn_Restart = paths.Get<engine::Button>(*this, "btn_Restart");
     if (engine::GameObject* di = paths.Object(*this, "rect_Di")) rect_Di = &di->transform();
     txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
@@ -47,8 +47,8 @@ void BubbleFailGameWindow::OnDestroy() {
 }
 
 void BubbleFailGameWindow::AwakeWindow() {
-    SetClickAction(btn_Clsoe, [this] { OnClickClose(); });
-    SetClickAction(btn_Restart, [this] { OnClickReStart(); });
+    SetClickAction(btn_Close, [this] { OnClickClose(); });
+    SetClickAction(btn_Restart, [this] { OnClickRestart(); });
 }
 
 void BubbleFailGameWindow::OpenWindow(ValueList par) {
@@ -104,10 +104,10 @@ void BubbleFailGameWindow::Report(const char* action) const {
             sdk->LogClickEventWithPage("fail", "content", action, {{"level", nowRealID}});
 }
 
-void BubbleFailGameWindow::OnClickReStart() {
+void BubbleFailGameWindow::OnClickRestart() {
     if (!IsOpen()) return;
     Report("restart");
-    if (RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current()) screen->ReStartWindow();
+    if (GameScreen* screen = GameScreen::Current()) screen->RestartWindow();
     CloseWindow();
 }
 
@@ -117,7 +117,7 @@ void BubbleFailGameWindow::OnClickClose() {
     Report("close");
     UIManager* ui = UIManager::Instance();
     if (ui == nullptr) return;
-    if (WindowBase* screen = ui->Created("RedaruRevodidUvevad")) screen->CloseWindow();
+    if (WindowBase* screen = ui->Created("GameScreen")) screen->CloseWindow();
     ui->ShakeEffect(kLeaveFlashStay, kLeaveFlashFade);
     if (WindowBase* map = ui->GetBubbleSelectLevelWindow()) map->OpenWindow({});
 }

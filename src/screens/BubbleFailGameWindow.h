@@ -27,7 +27,7 @@ public:
     static constexpr int kFailSound = 29;
 
     engine::CanvasGroup* clickGroup = nullptr;
-    engine::Button* btn_Clsoe = nullptr;
+    engine::Button* btn_Close = nullptr;
     engine::Button* btn_Restart = nullptr;
     engine::RectTransform* rect_Di = nullptr;
     Games::BubbleLevelCFG nowCFG;
@@ -48,7 +48,7 @@ public:
     // par = [BubbleLevelCFG, int32 level number].
     void OpenWindow(ValueList par) override;
 
-    void OnClickReStart();
+    void OnClickRestart();
     void OnClickClose();
 
 private:

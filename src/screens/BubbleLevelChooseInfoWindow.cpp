@@ -54,14 +54,14 @@ void BubbleLevelChooseInfoWindow::Awake() {
     txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
     txt_Start = paths.Get<engine::Text>(*this, "txt_Start");
     txt_Score = paths.Get<engine::Text>(*this, "txt_Score");
-    btn_Clsoe = paths.Get<engine::Button>(*this, "btn_Clsoe");
+    btn_Close = paths.Get<engine::Button>(*this, "btn_Clsoe");
     btn_Start = paths.Get<engine::Button>(*this, "btn_Start");
 }
 
 void BubbleLevelChooseInfoWindow::AwakeWindow() {
-    if (btn_Clsoe != nullptr) {
-        btn_Clsoe->onClick.RemoveAllListeners();
-        btn_Clsoe->onClick.AddListener([this] { OnClickClose(); });
+    if (btn_Close != nullptr) {
+        btn_Close->onClick.RemoveAllListeners();
+        btn_Close->onClick.AddListener([this] { OnClickClose(); });
     }
     if (btn_Start != nullptr) {
         btn_Start->onClick.RemoveAllListeners();

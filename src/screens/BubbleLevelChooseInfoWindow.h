@@ -32,7 +32,7 @@ public:
     engine::Text* txt_Start = nullptr;
     // The best score; hidden while the level has no result.
     engine::Text* txt_Score = nullptr;
-    engine::Button* btn_Clsoe = nullptr;
+    engine::Button* btn_Close = nullptr;
     engine::Button* btn_Start = nullptr;
     int32_t realGameIndex = 0;
 

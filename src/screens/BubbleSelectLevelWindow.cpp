@@ -165,9 +165,9 @@ void BubbleSelectLevelWindow::OnFlashItems() {
     engine::RectTransform* content = Content();
     if (content == nullptr) return;
     const float y = content->anchoredPosition().y;
-    limitHight = -0.5f * content->sizeDelta.y;
+    limitHeight = -0.5f * content->sizeDelta.y;
     // The road never ends: past half of it, one more section of room above.
-    if (limitHight > y) {
+    if (limitHeight > y) {
         ++nowItemMaxCount;
         content->sizeDelta.y += offSetY;
     }
@@ -199,7 +199,7 @@ void BubbleSelectLevelWindow::OnClickAddGold() {
 void BubbleSelectLevelWindow::OnClickSetting() {
     if (SDKManager* sdk = LevelMapData::SDK()) sdk->LogClickEventWithPage("home", "content", "setting");
     if (UIManager* ui = UIManager::Instance())
-        if (WindowBase* setting = ui->GetBubbleLevelChooseSeetingWindow()) setting->OpenWindow({});
+        if (WindowBase* setting = ui->GetBubbleLevelChooseSettingWindow()) setting->OpenWindow({});
 }
 
 void BubbleSelectLevelWindow::Z_TestChangeOpenWindow(int32_t setLevel) {

@@ -46,7 +46,7 @@ public:
     int32_t nowItemMaxCount = 0;
     int32_t midIndex = 0;
     bool isAutoFlash = false;
-    float limitHight = 0.f;
+    float limitHeight = 0.f;
 
     // Child paths of the fields above, resolved on wake; the developer buttons below obj_Btns.
     Games::TemplatePaths paths;

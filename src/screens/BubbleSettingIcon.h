@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/shooting/TemplatePaths.h"
 
 namespace engine {

@@ -23,7 +23,7 @@ bool* Field(SettingDataAsset& s, int32_t id) {
         case BubbleSettingToggles::Music:
             return &s.isOpenMusic;
         case BubbleSettingToggles::Vibration:
-            return &s.isOpenVirbrate;
+            return &s.isOpenVibrate;
         default:
             return nullptr;
     }
@@ -71,7 +71,7 @@ void BubbleSettingToggles::Switch(SettingDataAsset* settingData, int32_t id, boo
             gm->UpdateAudioState();
         }
     }
-    gm->CommonCLickAudio();
+    gm->CommonClickAudio();
 }
 
 void BubbleSettingToggles::SetLocalized(engine::Text* text, int32_t id) {

@@ -9,7 +9,7 @@
 #include "src/app/GameManager.h"
 #include "src/screens/BubbleSettingIcon.h"
 #include "src/screens/BubbleSettingToggles.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/ui/UIManager.h"
 
 namespace ZemraGame {
@@ -23,7 +23,7 @@ constexpr float kQuitFlashStay = 0.f;
 constexpr float kQuitFlashFade = 0.25f;
 
 void Click() {
-    if (GameManager* gm = GameManager::Instance()) gm->CommonCLickAudio();
+    if (GameManager* gm = GameManager::Instance()) gm->CommonClickAudio();
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ void Click() {
 void BubbleSettingWindow::Awake() {
     WindowBase::Awake();
     btn_Close = paths.Get<engine::Button>(*this, "btn_Close");
-    btn_ReStart = paths.Get<engine::Button>(*this, "btn_ReStart");
+    btn_Restart = paths.Get<engine::Button>(*this, "btn_ReStart");
     btn_Quit = paths.Get<engine::Button>(*this, "btn_Quit");
     txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
-    txt_ReStart = paths.Get<engine::Text>(*this, "txt_ReStart");
+    txt_Restart = paths.Get<engine::Text>(*this, "txt_ReStart");
     txt_Quit = paths.Get<engine::Text>(*this, "txt_Quit");
     for (size_t i = 0; i < icons.size(); ++i)
         icons[i] = paths.Get<BubbleSettingIcon>(*this, "icons[" + std::to_string(i) + "]");
@@ -47,7 +47,7 @@ void BubbleSettingWindow::AwakeWindow() {
         button->onClick.AddListener(action);
     };
     bind(btn_Close, [this] { OnContinue(); });
-    bind(btn_ReStart, [this] { OnRestart(); });
+    bind(btn_Restart, [this] { OnRestart(); });
     bind(btn_Quit, [this] { OnQuit(); });
     settingData = BubbleSettingToggles::SettingData();
 }
@@ -62,13 +62,13 @@ void BubbleSettingWindow::OpenWindow(ValueList par) {
         scale_ = engine::DOScale(body, 1.f, kOpenTime).SetEase(engine::Ease::OutBack);
     }
     BubbleSettingToggles::SetLocalized(txt_Title, kTitleText);
-    BubbleSettingToggles::SetLocalized(txt_ReStart, kRestartText);
+    BubbleSettingToggles::SetLocalized(txt_Restart, kRestartText);
     BubbleSettingToggles::SetLocalized(txt_Quit, kQuitText);
     BubbleSettingToggles::Init(icons, settingData, kFrom);
 }
 
-RedaruRevodidUvevad* BubbleSettingWindow::GameScreen() {
-    return RedaruRevodidUvevad::Current();
+GameScreen* BubbleSettingWindow::FindGameScreen() {
+    return GameScreen::Current();
 }
 
 void BubbleSettingWindow::Report(const char* action) const {
@@ -81,7 +81,7 @@ void BubbleSettingWindow::OnContinue() {
     Report("play");
     CloseWindow();
     Click();
-    if (RedaruRevodidUvevad* screen = GameScreen())
+    if (GameScreen* screen = FindGameScreen())
         if (Games::BubbleGame* game = screen->BubbleGame()) game->isOpenUI = false;
 }
 
@@ -90,13 +90,13 @@ void BubbleSettingWindow::OnRestart() {
     CloseWindow();
     Click();
     // A new level start lifts the pause itself.
-    if (RedaruRevodidUvevad* screen = GameScreen()) screen->ReStartWindow();
+    if (GameScreen* screen = FindGameScreen()) screen->RestartWindow();
 }
 
 void BubbleSettingWindow::OnQuit() {
     Report("quit");
     Click();
-    if (RedaruRevodidUvevad* screen = GameScreen()) screen->CloseWindow();
+    if (GameScreen* screen = FindGameScreen()) screen->CloseWindow();
     CloseWindow();
     UIManager* ui = UIManager::Instance();
     if (ui == nullptr) return;

@@ -18,7 +18,7 @@ class Text;
 namespace ZemraGame {
 
 class BubbleSettingIcon;
-class RedaruRevodidUvevad;
+class GameScreen;
 
 class BubbleSettingWindow : public engine::Cloneable<BubbleSettingWindow, WindowBase> {
 public:
@@ -26,11 +26,11 @@ public:
     static constexpr int32_t kFrom = 1;        // "from" of the switch reports: in a level
 
     engine::Button* btn_Close = nullptr;
-    engine::Button* btn_ReStart = nullptr;
+    engine::Button* btn_Restart = nullptr;
     engine::Button* btn_Quit = nullptr;
     SettingDataAsset* settingData = nullptr;
     engine::Text* txt_Title = nullptr;
-    engine::Text* txt_ReStart = nullptr;
+    engine::Text* txt_Restart = nullptr;
     engine::Text* txt_Quit = nullptr;
     std::array<BubbleSettingIcon*, 3> icons{};
     int32_t nowRealId = -1;
@@ -52,7 +52,7 @@ public:
 
 private:
     // The game screen this window pauses, once the window manager has made it.
-    static RedaruRevodidUvevad* GameScreen();
+    static GameScreen* FindGameScreen();
     void Report(const char* action) const;
 
     engine::TweenHandle scale_;

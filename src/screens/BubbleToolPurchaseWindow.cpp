@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/app/GameManager.h"
 #include "src/screens/BubbleFreeGoldWindow.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
 
@@ -59,7 +59,7 @@ void BubbleToolPurchaseWindow::Awake() {
     btn_Close = paths.Get<engine::Button>(*this, "btn_Close");
     btn_Buy = paths.Get<engine::Button>(*this, "btn_Buy");
     img_Tool = paths.Get<engine::Image>(*this, "img_Tool");
-    txt_Coast = paths.Get<engine::Text>(*this, "txt_Coast");
+    txt_Cost = paths.Get<engine::Text>(*this, "txt_Coast");
     txt_Des = paths.Get<engine::Text>(*this, "txt_Des");
     txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
     obj_GoldCount = paths.Object(*this, "obj_GoldCount");
@@ -94,25 +94,25 @@ void BubbleToolPurchaseWindow::OpenWindow(ValueList par) {
     }
 
     if (const auto* type = !par.empty() ? std::any_cast<ToolType>(&par[0]) : nullptr)
-        nowPurchToolType = *type;
-    onBuySuc = nullptr;
+        nowPurchaseToolType = *type;
+    onBuySuccess = nullptr;
     if (const auto* callback =
             par.size() > 1 ? std::any_cast<std::function<void(ToolType)>>(&par[1]) : nullptr)
-        onBuySuc = *callback;
-    const auto index = static_cast<size_t>(static_cast<int>(nowPurchToolType) - 1);
+        onBuySuccess = *callback;
+    const auto index = static_cast<size_t>(static_cast<int>(nowPurchaseToolType) - 1);
     if (img_Tool != nullptr && index < sps.size() && sps[index] != nullptr) {
         img_Tool->sprite = sps[index];
         img_Tool->SetNativeSize();
     }
 
-    const Offer& offer = OfferOf(nowPurchToolType);
+    const Offer& offer = OfferOf(nowPurchaseToolType);
     if (SDKManager* sdk = Sdk())
         sdk->LogShowEventWithPage("tool", "window", "show", {{"tool", offer.analyticsName}});
-    buyCoast = offer.price;
+    buyCost = offer.price;
     int32_t titleFont = 0, desFont = 0;
     titleName = Localized(offer.titleText, &titleFont);
     des = Localized(offer.desText, &desFont);
-    SetText(txt_Coast, std::to_string(buyCoast), 0);
+    SetText(txt_Cost, std::to_string(buyCost), 0);
     SetText(txt_Des, des, desFont);
     SetText(txt_Title, titleName, titleFont);
 
@@ -123,20 +123,20 @@ void BubbleToolPurchaseWindow::OpenWindow(ValueList par) {
 
 void BubbleToolPurchaseWindow::CloseWindow() {
     WindowBase::CloseWindow();
-    if (RedaruRevodidUvevad* screen = GameScreen())
+    if (GameScreen* screen = FindGameScreen())
         if (Games::BubbleGame* game = screen->BubbleGame()) game->isOpenUI = false;
 }
 
 void BubbleToolPurchaseWindow::OnBuyTool() {
-    const Offer& offer = OfferOf(nowPurchToolType);
+    const Offer& offer = OfferOf(nowPurchaseToolType);
     if (SDKManager* sdk = Sdk())
         sdk->LogClickEventWithPage("tool", "content", "get", {{"tool", offer.analyticsName}});
     PlayerDataAsset* player = BubbleFreeGoldWindow::Player();
-    if (goldCount < buyCoast || player == nullptr) {
+    if (goldCount < buyCost || player == nullptr) {
         UIManager* ui = UIManager::Instance();
         WindowBase* freeGold = ui != nullptr ? ui->GetBubbleFreeGoldWindow() : nullptr;
         if (freeGold == nullptr) return;
-        RedaruRevodidUvevad* screen = GameScreen();
+        GameScreen* screen = FindGameScreen();
         const Games::BubbleGame* game = screen != nullptr ? screen->BubbleGame() : nullptr;
         const int32_t level = game != nullptr ? game->nowLevelRealID : -1;
         freeGold->OpenWindow(
@@ -145,21 +145,21 @@ void BubbleToolPurchaseWindow::OnBuyTool() {
     }
     // The shown gold can run ahead of the record only if something else spent it meanwhile;
     // never sell on gold the player no longer has.
-    if (player->goldCount < buyCoast) {
+    if (player->goldCount < buyCost) {
         goldCount = player->goldCount;
         ShowGold();
         return;
     }
     if (GameManager* gm = GameManager::Instance()) gm->PlayAudio(kBuySound);
-    player->AddGold(-buyCoast);
-    goldCount -= buyCoast;
+    player->AddGold(-buyCost);
+    goldCount -= buyCost;
     ShowGold();
-    player->UseTool(nowPurchToolType, 1);
+    player->UseTool(nowPurchaseToolType, 1);
     CloseWindow();
     // Taken out first: the callback may open this window again with a new one.
-    auto callback = std::move(onBuySuc);
-    onBuySuc = nullptr;
-    if (callback) callback(nowPurchToolType);
+    auto callback = std::move(onBuySuccess);
+    onBuySuccess = nullptr;
+    if (callback) callback(nowPurchaseToolType);
 }
 
 void BubbleToolPurchaseWindow::OnAddGoldEnd(int32_t addGold) {
@@ -172,8 +172,8 @@ void BubbleToolPurchaseWindow::OnClickClose() {
     if (SDKManager* sdk = Sdk()) sdk->LogClickEventWithPage("tool", "content", "close");
 }
 
-RedaruRevodidUvevad* BubbleToolPurchaseWindow::GameScreen() {
-    return RedaruRevodidUvevad::Current();
+GameScreen* BubbleToolPurchaseWindow::FindGameScreen() {
+    return GameScreen::Current();
 }
 
 void BubbleToolPurchaseWindow::ShowGold() {

@@ -22,7 +22,7 @@ class Text;
 
 namespace ZemraGame {
 
-class RedaruRevodidUvevad;
+class GameScreen;
 
 class BubbleToolPurchaseWindow : public engine::Cloneable<BubbleToolPurchaseWindow, WindowBase> {
 public:
@@ -44,14 +44,14 @@ public:
     engine::Button* btn_Close = nullptr;
     engine::Button* btn_Buy = nullptr;
     engine::Image* img_Tool = nullptr;
-    engine::Text* txt_Coast = nullptr;
+    engine::Text* txt_Cost = nullptr;
     engine::Text* txt_Des = nullptr;
     engine::Text* txt_Title = nullptr;
     engine::GameObject* obj_GoldCount = nullptr;
     engine::Text* txt_Gold = nullptr;
-    ToolType nowPurchToolType = ToolType::Bomb;
-    std::function<void(ToolType)> onBuySuc;
-    int32_t buyCoast = 0;
+    ToolType nowPurchaseToolType = ToolType::Bomb;
+    std::function<void(ToolType)> onBuySuccess;
+    int32_t buyCost = 0;
     std::string titleName;
     std::string des;
     // The gold shown: the player's gold at opening, kept in step with what this window adds or spends.
@@ -79,7 +79,7 @@ public:
 
 private:
     // The game screen this window pauses, once the window manager has made it.
-    static RedaruRevodidUvevad* GameScreen();
+    static GameScreen* FindGameScreen();
     void ShowGold();
 
     engine::TweenHandle scale_;

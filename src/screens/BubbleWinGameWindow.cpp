@@ -16,7 +16,7 @@
 #include "src/save/BubbleLevelDataAsset.h"
 #include "src/save/LevelNumbers.h"
 #include "src/screens/ButtonActions.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/screens/ScreenText.h"
 #include "src/ui/ExtensionTool.h"
 #include "src/ui/UIManager.h"
@@ -60,7 +60,7 @@ void BubbleWinGameWindow::Awake() {
     txt_Next_Normal = paths.Get<engine::Text>(*this, "txt_Next_Normal");
     txt_Next_Hard = paths.Get<engine::Text>(*this, "txt_Next_Hard");
     if (engine::GameObject* di = paths.Object(*this, "rect_Di")) rect_Di = &di->transform();
-    btn_Clsoe = paths.Get<engine::Button>(*this, "btn_Clsoe");
+    btn_Close = paths.Get<engine::Button>(*this, "btn_Clsoe");
     btn_Restart = paths.Get<engine::Button>(*this, "btn_Restart");
     btn_Next_Normal = paths.Get<engine::Button>(*this, "btn_Next_Normal");
     btn_Next_Hard = paths.Get<engine::Button>(*this, "btn_Next_Hard");
@@ -76,8 +76,8 @@ void BubbleWinGameWindow::OnDestroy() {
 }
 
 void BubbleWinGameWindow::AwakeWindow() {
-    SetClickAction(btn_Clsoe, [this] { OnClickClose(); });
-    SetClickAction(btn_Restart, [this] { OnClickReStart(); });
+    SetClickAction(btn_Close, [this] { OnClickClose(); });
+    SetClickAction(btn_Restart, [this] { OnClickRestart(); });
     SetClickAction(btn_Next_Normal, [this] { OnClickNextLevel(); });
     SetClickAction(btn_Next_Hard, [this] { OnClickNextLevel(); });
     if (txt_Gold != nullptr) txt_Gold->SetText(std::to_string(kWinGold));
@@ -238,19 +238,18 @@ void BubbleWinGameWindow::OnClickClose() {
     CloseWindow();
     UIManager* ui = UIManager::Instance();
     if (ui == nullptr) return;
-    if (WindowBase* screen = ui->Created("RedaruRevodidUvevad")) screen->CloseWindow();
+    if (WindowBase* screen = ui->Created("GameScreen")) screen->CloseWindow();
     ui->ShakeEffect(kLeaveFlashStay, kLeaveFlashFade);
     if (WindowBase* map = ui->GetBubbleSelectLevelWindow()) map->OpenWindow({});
 }
 
-void BubbleWinGameWindow::OnClickReStart() {
+void BubbleWinGameWindow::OnClickRestart() {
     if (!IsOpen()) return;
     Report("restart");
     CloseWindow();
     UIManager* ui = UIManager::Instance();
-    if (auto* screen =
-            ui != nullptr ? dynamic_cast<RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr)
-        screen->ReStartWindow();
+    if (auto* screen = ui != nullptr ? dynamic_cast<GameScreen*>(ui->Created("GameScreen")) : nullptr)
+        screen->RestartWindow();
 }
 
 void BubbleWinGameWindow::OnClickNextLevel() {

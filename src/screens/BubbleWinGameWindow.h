@@ -44,7 +44,7 @@ public:
     engine::Text* txt_Next_Normal = nullptr;
     engine::Text* txt_Next_Hard = nullptr;
     engine::RectTransform* rect_Di = nullptr;
-    engine::Button* btn_Clsoe = nullptr;
+    engine::Button* btn_Close = nullptr;
     engine::Button* btn_Restart = nullptr;
     engine::Button* btn_Next_Normal = nullptr;
     engine::Button* btn_Next_Hard = nullptr;
@@ -70,7 +70,7 @@ public:
     void CloseWindow() override;
 
     void OnClickClose();
-    void OnClickReStart();
+    void OnClickRestart();
     void OnClickNextLevel();
 
     // Stars for a score: how many of the targets it reaches (a score equal to a target earns it).

@@ -1,13 +1,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "src/screens/EvaluateGameWIndow.h"
+#include "src/screens/EvaluateGameWindow.h"
 #include "src/screens/EvaluateStar.h"
 #include "src/screens/ScreenFields.h"
 #include "src/screens/ScreenWindowsComponents.h"
 
 // Template entries:
-//   {"type": "EvaluateGameWIndow", "_mainObj": …, "_maskObj": …, "layer": 3, "EnjoyPanel": …,
+//   {"type": "EvaluateGameWindow", "_mainObj": …, "_maskObj": …, "layer": 3, "EnjoyPanel": …,
 //    "txt_EnjouTitle": …, "stars": [five paths], "btn_EnjoySubmit": …, "txt_Submit": …, "btn_NotNow": …,
 //    "txt_NotNow": …, "MessagePanel": …, "txt_messageTitle": …, "txt_MessageTitle": …, "input": …,
 //    "btn_MessageSubMit": …, "txt_MessageSubmit": …, "btn_MessageBack": …, "txt_MessageBack": …,
@@ -18,8 +18,8 @@ namespace ZemraGame {
 void RegisterDevComponents() {
     using nlohmann::json;
     auto& r = engine::ComponentRegistry::Instance();
-    if (r.Has("EvaluateGameWIndow")) return;
-    r.Register<EvaluateGameWIndow>("EvaluateGameWIndow", [](EvaluateGameWIndow& w, const json& j) {
+    if (r.Has("EvaluateGameWindow")) return;
+    r.Register<EvaluateGameWindow>("EvaluateGameWindow", [](EvaluateGameWindow& w, const json& j) {
         ReadWindowFields(w, j);
         w.paths.Read(j);
         ReadPathList(w.paths, j, "stars");

@@ -9,8 +9,8 @@ namespace ZemraGame {
 using VexoTool::Utils::ExtensionTool;
 
 void EvaluateStar::Awake() {
-    image_Liang = paths.Object(*this, "image_Liang");
-    if (image_Liang == nullptr && gameObject() != nullptr) image_Liang = gameObject()->Find("image_Liang");
+    image_Lit = paths.Object(*this, "image_Liang");
+    if (image_Lit == nullptr && gameObject() != nullptr) image_Lit = gameObject()->Find("image_Liang");
     btn_Star = paths.Get<engine::Button>(*this, "btn_Star");
     if (btn_Star == nullptr && gameObject() != nullptr)
         btn_Star = gameObject()->GetComponent<engine::Button>();
@@ -24,18 +24,18 @@ void EvaluateStar::Init(std::function<void(int32_t)> onClickIndex, int32_t starI
             if (onClickIndex) onClickIndex(starIndex);
         });
     }
-    SetStaetState(false);
+    SetStarState(false);
 }
 
-void EvaluateStar::SetStaetState(bool isShow) {
+void EvaluateStar::SetStarState(bool isShow) {
     if (isShow)
-        ExtensionTool::Show(image_Liang);
+        ExtensionTool::Show(image_Lit);
     else
-        ExtensionTool::Hide(image_Liang);
+        ExtensionTool::Hide(image_Lit);
 }
 
 bool EvaluateStar::IsLit() const {
-    return image_Liang != nullptr && image_Liang->activeSelf();
+    return image_Lit != nullptr && image_Lit->activeSelf();
 }
 
 }  // namespace ZemraGame

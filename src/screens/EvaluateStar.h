@@ -14,7 +14,7 @@ namespace ZemraGame {
 
 class EvaluateStar : public engine::Cloneable<EvaluateStar> {
 public:
-    engine::GameObject* image_Liang = nullptr;
+    engine::GameObject* image_Lit = nullptr;
     engine::Button* btn_Star = nullptr;
     int32_t index = 0;
 
@@ -27,7 +27,7 @@ public:
 
     // The button, emptied of earlier listeners, calls onClickIndex(index); the star goes dark.
     void Init(std::function<void(int32_t)> onClickIndex, int32_t index);
-    void SetStaetState(bool isShow);
+    void SetStarState(bool isShow);
     bool IsLit() const;
 };
 

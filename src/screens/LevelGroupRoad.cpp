@@ -38,7 +38,7 @@ void LevelGroupRoad::Init() {
         if (rect_LevelItemPos[i] != nullptr) item->transform().SetPosition(rect_LevelItemPos[i]->position());
         if (item->btn_OnClick != nullptr) {
             item->btn_OnClick->onClick.RemoveAllListeners();
-            item->btn_OnClick->onClick.AddListener([item] { item->OnCLickOpenGame(); });
+            item->btn_OnClick->onClick.AddListener([item] { item->OnClickOpenGame(); });
         }
     }
 }

@@ -60,7 +60,7 @@ void LevelItem::Flash(int32_t id) {
         ExtensionTool::Show(stars[static_cast<size_t>(i)]);
 }
 
-void LevelItem::OnCLickOpenGame() {
+void LevelItem::OnClickOpenGame() {
     if (IsLocked()) return;
     if (SDKManager* sdk = LevelMapData::SDK())
         sdk->LogClickEventWithPage("home", "content", "level", {{"level", levelID}});

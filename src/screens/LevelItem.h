@@ -48,7 +48,7 @@ public:
     // Shows level `levelID` as the records stand now.
     void Flash(int32_t levelID);
     // Opens the level info window for a reached level; a locked one does nothing.
-    void OnCLickOpenGame();
+    void OnClickOpenGame();
 
     bool IsLocked() const { return levelID > nowPlayLevel; }
 };

@@ -2,13 +2,13 @@
 
 #include "src/app/GameManager.h"
 #include "src/config/SmallGameCFGDataAsset.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/ui/UIManager.h"
 
 namespace ZemraGame {
 
 PlayerDataAsset* LevelMapData::Player() {
-    if (RedaruRevodidUvevad* screen = RedaruRevodidUvevad::Current())
+    if (GameScreen* screen = GameScreen::Current())
         if (Games::BubbleGame* game = screen->BubbleGame()) return game->Player();
     GameManager* gm = GameManager::Instance();
     DataManager* data = gm != nullptr ? gm->GetDataManager() : nullptr;

@@ -72,14 +72,14 @@ void NewBubbleIntroduceWindow::OpenWindow(ValueList par) {
     ExtensionTool::Hide(_mainObj);
     ExtensionTool::Hide(_maskObj);
     isOpenWindow = false;
-    onCLoseWindow = nullptr;
+    onCloseWindow = nullptr;
     if (const auto* callback = par.size() > 1 ? std::any_cast<std::function<void()>>(&par[1]) : nullptr)
-        onCLoseWindow = *callback;
+        onCloseWindow = *callback;
     const int32_t* level = !par.empty() ? std::any_cast<int32_t>(&par[0]) : nullptr;
     const std::optional<Introduction> intro = level != nullptr ? Find(*level) : std::nullopt;
     if (!intro) {
-        auto callback = std::move(onCLoseWindow);
-        onCLoseWindow = nullptr;
+        auto callback = std::move(onCloseWindow);
+        onCloseWindow = nullptr;
         if (callback) callback();
         return;
     }
@@ -115,8 +115,8 @@ void NewBubbleIntroduceWindow::OnClickClose() {
     if (!isOpenWindow) return;
     if (SDKManager* sdk = Sdk()) sdk->LogClickEventWithPage("intro", "content", "close");
     CloseWindow();
-    auto callback = std::move(onCLoseWindow);
-    onCLoseWindow = nullptr;
+    auto callback = std::move(onCloseWindow);
+    onCloseWindow = nullptr;
     if (callback) callback();
 }
 

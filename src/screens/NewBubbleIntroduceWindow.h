@@ -44,7 +44,7 @@ public:
     int32_t toolDesID = 0;
     int32_t showToolIndex = 0;
     bool isOpenWindow = false;
-    std::function<void()> onCLoseWindow;
+    std::function<void()> onCloseWindow;
 
     // Child paths of the fields above ("obj_ShowICon[0]" …), resolved on wake.
     Games::TemplatePaths paths;

@@ -29,7 +29,7 @@ constexpr const char* kPlacement = "GetBall";
 
 void NoStepRequireWindow::Awake() {
     WindowBase::Awake();
-    btn_Clsoe = paths.Get<engine::Button>(*this, "btn_Clsoe");
+    btn_Close = paths.Get<engine::Button>(*this, "btn_Clsoe");
     btn_Get = paths.Get<engine::Button>(*this, "btn_Get");
     txt_Title = paths.Get<engine::Text>(*this, "txt_Title");
     txt_Des = paths.Get<engine::Text>(*this, "txt_Des");
@@ -42,7 +42,7 @@ void NoStepRequireWindow::OnDestroy() {
 }
 
 void NoStepRequireWindow::AwakeWindow() {
-    SetClickAction(btn_Clsoe, [this] { OnClickClose(); });
+    SetClickAction(btn_Close, [this] { OnClickClose(); });
     SetClickAction(btn_Get, [this] { OnClickGet(); });
 }
 

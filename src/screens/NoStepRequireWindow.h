@@ -23,7 +23,7 @@ public:
     static constexpr int32_t ONCEADDROCKETCOUNT = 1;
     static constexpr float kOpenTime = 0.2f;  // seconds of the body's pop-in
 
-    engine::Button* btn_Clsoe = nullptr;
+    engine::Button* btn_Close = nullptr;
     engine::Button* btn_Get = nullptr;
     Games::BubbleLevelCFG nowCFG;
     int32_t nowRealGameID = 0;

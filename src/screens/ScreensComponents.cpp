@@ -4,14 +4,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/TemplateFields.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameHud.h"
+#include "src/screens/GameScreen.h"
 #include "src/screens/ScoreAndProgressUI.h"
 #include "src/screens/ScreenFields.h"
 #include "src/screens/ScreenWindowsComponents.h"
 #include "src/screens/StarObj.h"
 #include "src/screens/ToolControllerUI.h"
 #include "src/screens/ToolObj.h"
-#include "src/screens/ZozeveZororadUDIrezu.h"
 #include "src/shooting/ShootingComponents.h"
 #include "src/ui/UIComponents.h"
 
@@ -70,9 +70,8 @@ void RegisterScreensComponents() {
     });
     r.Register<ToolControllerUI>(
         "ToolControllerUI", [](ToolControllerUI& c, const json& j) { ReadPathList(c.paths, j, "toolObjs"); });
-    r.Register<ZozeveZororadUDIrezu>("ZozeveZororadUDIrezu",
-                                     [](ZozeveZororadUDIrezu& h, const json& j) { h.paths.Read(j); });
-    r.Register<RedaruRevodidUvevad>("RedaruRevodidUvevad", [](RedaruRevodidUvevad& w, const json& j) {
+    r.Register<GameHud>("GameHud", [](GameHud& h, const json& j) { h.paths.Read(j); });
+    r.Register<GameScreen>("GameScreen", [](GameScreen& w, const json& j) {
         ReadWindowFields(w, j);
         w.paths.Read(j);
         ReadPathList(w.paths, j, "worldLocatedTrasn");

@@ -6,8 +6,8 @@
 //    "image_Progress": "Ui_ProgressFill", "txt_Score": "txt_Score"}
 //   {"type": "ToolObj", "toolType": "Bomb", "obj_Click": ".", "img_Tool": "img_Tool", …, "isLock": true}
 //   {"type": "ToolControllerUI", "toolObjs": ["Tool_Bomb", "Tool_Thunder", "Tool_RainBow", "Tool_Rocket"]}
-//   {"type": "ZozeveZororadUDIrezu", "shooterUI": "../Shooter", "groupCanvans": ".", …}
-//   {"type": "RedaruRevodidUvevad", "_mainObj": "Main", "layer": 0, "worldLocatedTrasn": [...], …}
+//   {"type": "GameHud", "shooterUI": "../Shooter", "groupCanvans": ".", …}
+//   {"type": "GameScreen", "_mainObj": "Main", "layer": 0, "worldLocatedTrasn": [...], …}
 // Object fields are paths from the component's object ("../" climbs), resolved when it wakes.
 // Registering these also registers the window framework and the shooting pieces they are built of.
 // A star's paths default to the names of the star template's children.

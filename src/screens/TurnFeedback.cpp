@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "src/app/GameManager.h"
 #include "src/board/BubbleBaseType.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/config/TextId.h"
 #include "src/shooting/BubblePointController.h"
 #include "src/shooting/ShootingServices.h"
@@ -190,7 +190,7 @@ void TurnFeedback::ShowPraise(int32_t textId) {
     std::string text = std::to_string(textId);
     int font = 0;
     GameManager* gm = GameManager::Instance();
-    const CFGMananger* cfg = gm != nullptr ? gm->GetCFGManager() : nullptr;
+    const ConfigManager* cfg = gm != nullptr ? gm->GetCFGManager() : nullptr;
     if (auto found = cfg != nullptr ? cfg->GetLocalizationText(textId) : std::nullopt) {
         text = found->first;
         font = found->second;

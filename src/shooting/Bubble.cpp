@@ -105,7 +105,7 @@ void Bubble::ShowLayerFour() {
 
 void Bubble::ReturnLock() {
     if (lockEffect == nullptr) return;
-    if (!lockEffect->isInPoo) lockEffect->InPool(0.f);
+    if (!lockEffect->isInPool) lockEffect->InPool(0.f);
     lockEffect = nullptr;
 }
 
@@ -149,29 +149,29 @@ void Bubble::HideBubbleTrail() {
     if (bubbleTrail != nullptr) bubbleTrail->gameObject()->SetActive(false);
 }
 
-void Bubble::NewGudieShowEffect() {
+void Bubble::NewGuideShowEffect() {
     if (obj_NewGuideEffect != nullptr) obj_NewGuideEffect->SetActive(true);
 }
 
-void Bubble::NewGudieHideEffect() {
+void Bubble::NewGuideHideEffect() {
     if (obj_NewGuideEffect != nullptr) obj_NewGuideEffect->SetActive(false);
 }
 
-void Bubble::SetNormalCircleRadies() {
-    if (bubbleCollider2D != nullptr) bubbleCollider2D->SetRadius(normalCircleRadies);
+void Bubble::SetNormalCircleRadius() {
+    if (bubbleCollider2D != nullptr) bubbleCollider2D->SetRadius(normalCircleRadius);
 }
 
-void Bubble::SetCheckCircleRadies() {
-    if (bubbleCollider2D != nullptr) bubbleCollider2D->SetRadius(checkCircleRadies);
+void Bubble::SetCheckCircleRadius() {
+    if (bubbleCollider2D != nullptr) bubbleCollider2D->SetRadius(checkCircleRadius);
 }
 
-void Bubble::SetColiderEnable(bool enable) {
+void Bubble::SetColliderEnable(bool enable) {
     if (bubbleCollider2D != nullptr) bubbleCollider2D->SetEnabled(enable);
 }
 
 Vector3 Bubble::ToBoard(Vector3 world) const {
     if (controller == nullptr) return {world.x, world.y, 0.f};
-    const Vector2 local = controller->WordldPosToBubblePos({world.x, world.y});
+    const Vector2 local = controller->WorldPosToBubblePos({world.x, world.y});
     return {local.x, local.y, 0.f};
 }
 
@@ -217,7 +217,7 @@ void Bubble::HoleShootEnd(Vector3 holePos, float angle) {
         ExtensionTool::DLog("球跑的太快了是否会多从回调");
         return;
     }
-    SetColiderEnable(false);
+    SetColliderEnable(false);
     isShoot = false;
     tween.Kill();
     gameObject()->SetLayer("Bubble");
@@ -260,12 +260,12 @@ void Bubble::SnipeBubbleShoot() {
     tween.Kill();
     gameObject()->SetLayer("Bubble");
     ExtensionTool::DLog("被消除！");
-    SetColiderEnable(false);
+    SetColliderEnable(false);
 }
 
 void Bubble::SnipBubbleShootEnd() {
     FinishShot(false);
-    if (!isInPoo) InPool(0.f);
+    if (!isInPool) InPool(0.f);
 }
 
 void Bubble::BoomBubble(BubbleBaseType shootID, bool isShowEffect) {
@@ -285,21 +285,21 @@ void Bubble::BoomBubble(BubbleBaseType shootID, bool isShowEffect) {
                             if (isShowEffect && f != nullptr)
                                 if (auto* boom = f->GetBubbleBoom(shootID))
                                     boom->ShowBoom(transform().position());
-                            if (!isInPoo) InPool(0.f);
+                            if (!isInPool) InPool(0.f);
                         })
         .SetLink(gameObject());
 }
 
-bool Bubble::DisAppearBuff() {
+bool Bubble::DisappearBuff() {
     const BubbleBaseType before = bubbleBaseType4;
-    const bool answer = BaseBubble::DisAppearBuff();
+    const bool answer = BaseBubble::DisappearBuff();
     ShowCoverStep(before);
     return answer;
 }
 
-void Bubble::DisAppearBuffAndShowAni() {
+void Bubble::DisappearBuffAndShowAni() {
     const BubbleBaseType before = bubbleBaseType4;
-    BaseBubble::DisAppearBuffAndShowAni();
+    BaseBubble::DisappearBuffAndShowAni();
     ShowCoverStep(before);
 }
 
@@ -325,7 +325,7 @@ void Bubble::ShowCoverStep(BubbleBaseType before) {
 }
 
 void Bubble::StartFall(float gravity, Vector2 force) {
-    SetColiderEnable(false);
+    SetColliderEnable(false);
     if (body == nullptr) return;
     body->SetBodyType(engine::RigidbodyType2D::Dynamic);
     body->SetGravityScale(gravity);
@@ -343,7 +343,7 @@ void Bubble::FallBall() {
 engine::Routine Bubble::FallThenReturn() {
     // Waits here rather than in the pool, so the piece keeps falling where it is until it goes.
     co_await engine::WaitSeconds(kFallSeconds);
-    if (!isInPoo) InPool(0.f);
+    if (!isInPool) InPool(0.f);
 }
 
 void Bubble::EndGameFallBall() {
@@ -357,7 +357,7 @@ void Bubble::EndGameFallBall() {
         .AppendCallback([this] {
             if (BubbleGameFactory* f = Factory())
                 if (auto* boom = f->GetBubbleBoom(bubbleBaseType1)) boom->ShowBoom(transform().position());
-            if (!isInPoo) InPool(0.f);
+            if (!isInPool) InPool(0.f);
         })
         .SetLink(gameObject());
 }
@@ -378,11 +378,11 @@ void Bubble::ShakeBubble(Vector2 offsetDir, float /*strength*/) {
 }
 
 void Bubble::InPool(float delayTime) {
-    if (isInPoo) {
-        PoolCaCheElement::InPool(delayTime);  // reports the second return
+    if (isInPool) {
+        PoolElement::InPool(delayTime);  // reports the second return
         return;
     }
-    SetColiderEnable(true);
+    SetColliderEnable(true);
     rect->anchorMin = {0.f, 1.f};
     rect->anchorMax = {0.f, 1.f};
     rect->SetAnchoredPosition({0.f, 0.f});
@@ -400,7 +400,7 @@ void Bubble::InPool(float delayTime) {
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     }
     transform().SetLocalRotationZ(0.f);
-    PoolCaCheElement::InPool(delayTime);
+    PoolElement::InPool(delayTime);
 }
 
 }  // namespace ZemraGame::Games

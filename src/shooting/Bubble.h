@@ -78,11 +78,11 @@ public:
     void FlashRowUI();
     void ShowBubbleTrail();
     void HideBubbleTrail();
-    void NewGudieShowEffect();
-    void NewGudieHideEffect();
-    void SetNormalCircleRadies() override;
-    void SetCheckCircleRadies() override;
-    void SetColiderEnable(bool enable);
+    void NewGuideShowEffect();
+    void NewGuideHideEffect();
+    void SetNormalCircleRadius() override;
+    void SetCheckCircleRadius() override;
+    void SetColliderEnable(bool enable);
 
     virtual void Shoot(const ShootInfo& info);
     void OnShootCorrect();
@@ -93,8 +93,8 @@ public:
     // Pops with the effect of kind `shootID` (when asked) and goes back to the pool.
     virtual void BoomBubble(BubbleBaseType shootID, bool isShowEffect);
 
-    bool DisAppearBuff() override;
-    void DisAppearBuffAndShowAni() override;
+    bool DisappearBuff() override;
+    void DisappearBuffAndShowAni() override;
 
     virtual void FallBall();
     void EndGameFallBall();

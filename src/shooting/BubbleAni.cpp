@@ -16,7 +16,7 @@ engine::Routine CallLater(int ms, std::function<void()> callback) {
 }  // namespace
 
 void BubbleAni::ShakeBubbles(const std::vector<BaseBubble*>& shakeBubble, const BaseBubble* targetBubble,
-                             std::function<void()> calback) {
+                             std::function<void()> callback) {
     if (targetBubble != nullptr) {
         const engine::Vector3 from = targetBubble->transform().position();
         for (BaseBubble* b : shakeBubble) {
@@ -26,10 +26,10 @@ void BubbleAni::ShakeBubbles(const std::vector<BaseBubble*>& shakeBubble, const 
             piece->ShakeBubble(dir, kShakeStrength);
         }
     }
-    if (calback) engine::StartAsync(CallLater(kCallbackDelayMs, std::move(calback)));
+    if (callback) engine::StartAsync(CallLater(kCallbackDelayMs, std::move(callback)));
 }
 
-void BubbleAni::RigdbodyFalling(const std::vector<BaseBubble*>& fallingBubble) {
+void BubbleAni::RigidbodyFalling(const std::vector<BaseBubble*>& fallingBubble) {
     for (BaseBubble* b : fallingBubble) {
         auto* piece = dynamic_cast<Bubble*>(b);
         if (piece == nullptr) continue;

@@ -18,11 +18,11 @@ public:
 
     engine::RectTransform* fallingParents = nullptr;  // draws above the board
 
-    // Each piece shakes away from `targetBubble`; `calback` runs 10 ms later.
+    // Each piece shakes away from `targetBubble`; `callback` runs 10 ms later.
     void ShakeBubbles(const std::vector<BaseBubble*>& shakeBubble, const BaseBubble* targetBubble,
-                      std::function<void()> calback);
+                      std::function<void()> callback);
     // Moves the pieces under the falling parent, keeping their place on screen, and drops them.
-    void RigdbodyFalling(const std::vector<BaseBubble*>& fallingBubble);
+    void RigidbodyFalling(const std::vector<BaseBubble*>& fallingBubble);
     engine::RectTransform* GetFallingParent() const { return fallingParents; }
 };
 

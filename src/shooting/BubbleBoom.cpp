@@ -42,11 +42,11 @@ void BubbleBoom::PlayEffect(engine::Vector3 pos, std::string_view name, float de
     InPool(deLayInPoolTime);
 }
 
-void BubbleBoom::PlayMoveOrRotateEffect(engine::Vector3 pos, engine::Vector3 eularAngle,
+void BubbleBoom::PlayMoveOrRotateEffect(engine::Vector3 pos, engine::Vector3 eulerAngle,
                                         std::string_view name, float deLayInPoolTime) {
     if (skeletonGraphic != nullptr) {
         skeletonGraphic->AnimationState().SetAnimation(1, name, false);
-        skeletonGraphic->transform().SetLocalRotationZ(eularAngle.z);
+        skeletonGraphic->transform().SetLocalRotationZ(eulerAngle.z);
     }
     transform().SetPosition(pos);
     InPool(deLayInPoolTime);

@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "src/shooting/BubbleBoomEvent.h"
 #include "src/shooting/TemplatePaths.h"
-#include "src/ui/PoolCaCheElement.h"
+#include "src/ui/PoolElement.h"
 
 namespace ZemraGame::Games {
 
-class BubbleBoom : public engine::Cloneable<BubbleBoom, VexoTool::Utils::PoolCaCheElement> {
+class BubbleBoom : public engine::Cloneable<BubbleBoom, VexoTool::Utils::PoolElement> {
 public:
     std::shared_ptr<const engine::Sprite> sp_Empty;  // none: the image shows nothing
     engine::Image* img_Booms = nullptr;
@@ -32,7 +32,7 @@ public:
     void OnBoomComplete();
     // Plays the skeletal animation `name` once at `pos`, back to the pool after the delay.
     void PlayEffect(engine::Vector3 pos, std::string_view name, float deLayInPoolTime, bool isSetFirst);
-    void PlayMoveOrRotateEffect(engine::Vector3 pos, engine::Vector3 eularAngle, std::string_view name,
+    void PlayMoveOrRotateEffect(engine::Vector3 pos, engine::Vector3 eulerAngle, std::string_view name,
                                 float deLayInPoolTime);
 
 private:

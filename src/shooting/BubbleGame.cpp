@@ -12,8 +12,8 @@
 #include "src/save/PlayerDataAsset.h"
 #include "src/shooting/Bubble.h"
 #include "src/shooting/IToolBar.h"
+#include "src/shooting/ShooterController.h"
 #include "src/shooting/ShootingServices.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/ExtensionTool.h"
 
 namespace ZemraGame::Games {
@@ -24,18 +24,18 @@ constexpr int32_t kLevelStartAudio = 34;
 
 void BubbleGame::Init(engine::RectTransform* bubbleParents, engine::RectTransform* effectParents,
                       engine::RectTransform* fallingParents, engine::RectTransform* trans_FireworkEffect,
-                      IGameHud* hud, ZozeroDederizOzavizizazAV* shooterUI, std::function<void()> OnFlashUI,
+                      IGameHud* hud, ShooterController* shooterUI, std::function<void()> OnFlashUI,
                       std::function<engine::Vector2(engine::Vector2)> toBubblePos,
                       std::function<std::shared_ptr<const engine::Sprite>(BubbleBaseType)> GetBubbleSprite,
                       std::function<void()> onGameOver) {
     factory = std::make_unique<BubbleGameFactory>(this, bubbleParents, effectParents, trans_FireworkEffect);
-    shooter = std::make_unique<ZududaRirazev>(this, shooterUI);
+    shooter = std::make_unique<TurnFlow>(this, shooterUI);
     ani = std::make_unique<BubbleAni>(fallingParents);
     uiGroup = hud;
     onFlashContent = std::move(OnFlashUI);
-    wordldPosToBubblePos = std::move(toBubblePos);
+    worldPosToBubblePos = std::move(toBubblePos);
     getBubbleSprite = std::move(GetBubbleSprite);
-    onGanmeOver = std::move(onGameOver);
+    gameOverCallback = std::move(onGameOver);
 }
 
 void BubbleGame::LevelStart(const BubbleLevelCFG& nowCFG, int32_t nowRealGameID) {
@@ -88,12 +88,12 @@ std::shared_ptr<const engine::Sprite> BubbleGame::GetSprite(BubbleBaseType type)
     return getBubbleSprite ? getBubbleSprite(type) : nullptr;
 }
 
-void BubbleGame::FlashUIWIndow() {
+void BubbleGame::FlashUIWindow() {
     if (onFlashContent) onFlashContent();
 }
 
-engine::Vector2 BubbleGame::WordldPosToBubblePos(engine::Vector2 worldPos) {
-    return wordldPosToBubblePos ? wordldPosToBubblePos(worldPos) : worldPos;
+engine::Vector2 BubbleGame::WorldPosToBubblePos(engine::Vector2 worldPos) {
+    return worldPosToBubblePos ? worldPosToBubblePos(worldPos) : worldPos;
 }
 
 Bubble* BubbleGame::GetNewBubble(BubbleBaseType id, engine::RectTransform* parents) {
@@ -143,7 +143,7 @@ void BubbleGame::FallingBubble(const std::vector<BaseBubble*>& bubbles) {
         if (shooter && shooter->ui && shooter->ui->toolController)
             shooter->ui->toolController->SetBombProgress(1.f);
     }
-    if (ani) ani->RigdbodyFalling(bubbles);
+    if (ani) ani->RigidbodyFalling(bubbles);
 }
 
 bool BubbleGame::ShowUIEffect(bool isFalling, int32_t count) {
@@ -175,7 +175,7 @@ bool BubbleGame::CheckIsGameOver() {
 }
 
 void BubbleGame::GameOver() {
-    if (onGanmeOver) onGanmeOver();
+    if (gameOverCallback) gameOverCallback();
 }
 
 void BubbleGame::GameEndClearBubble() {
@@ -190,7 +190,7 @@ void BubbleGame::GameEndClearBubble() {
         }
     }
     if (uiGroup) uiGroup->AddScore(BubbleRule::GetFallingBubbleScore(static_cast<int32_t>(left.size())));
-    if (ani) ani->RigdbodyFalling(left);
+    if (ani) ani->RigidbodyFalling(left);
 }
 
 PlayerDataAsset* BubbleGame::Player() const {

@@ -21,7 +21,7 @@
 #include "src/shooting/IBubbleGame.h"
 #include "src/shooting/IGameHud.h"
 #include "src/shooting/IShotTurn.h"
-#include "src/shooting/ZududaRirazev.h"
+#include "src/shooting/TurnFlow.h"
 
 namespace ZemraGame {
 struct PlayerDataAsset;
@@ -31,19 +31,19 @@ namespace ZemraGame::Games {
 
 class BaseBubble;
 class Bubble;
-class ZozeroDederizOzavizizazAV;
+class ShooterController;
 
 class BubbleGame : public IBubbleGame {
 public:
     BubbleLevelInfo level;
     std::unique_ptr<BubbleGameFactory> factory;
-    std::unique_ptr<ZududaRirazev> shooter;
+    std::unique_ptr<TurnFlow> shooter;
     IGameHud* uiGroup = nullptr;
     std::unique_ptr<BubbleAni> ani;
     std::function<void()> onFlashContent;
-    std::function<engine::Vector2(engine::Vector2)> wordldPosToBubblePos;
+    std::function<engine::Vector2(engine::Vector2)> worldPosToBubblePos;
     std::function<std::shared_ptr<const engine::Sprite>(BubbleBaseType)> getBubbleSprite;
-    std::function<void()> onGanmeOver;
+    std::function<void()> gameOverCallback;
     BubbleLevelCFG nowLevelCFG;
     int32_t nowLevelRealID = 0;
     std::map<int32_t, int32_t> shootPowerDic;  // colour -> weight counter of the colour choice
@@ -61,8 +61,8 @@ public:
     // game screen.
     void Init(engine::RectTransform* bubbleParents, engine::RectTransform* effectParents,
               engine::RectTransform* fallingParents, engine::RectTransform* trans_FireworkEffect,
-              IGameHud* uiGroup, ZozeroDederizOzavizizazAV* shooterUI, std::function<void()> OnFlashUI,
-              std::function<engine::Vector2(engine::Vector2)> wordldPosToBubblePos,
+              IGameHud* uiGroup, ShooterController* shooterUI, std::function<void()> OnFlashUI,
+              std::function<engine::Vector2(engine::Vector2)> worldPosToBubblePos,
               std::function<std::shared_ptr<const engine::Sprite>(BubbleBaseType)> GetBubbleSprite,
               std::function<void()> onGameOver);
 
@@ -72,8 +72,8 @@ public:
 
     std::shared_ptr<const engine::Sprite> GetSprite(BubbleBaseType type) override;
     // Scrolls the board to its last row.
-    void FlashUIWIndow();
-    engine::Vector2 WordldPosToBubblePos(engine::Vector2 worldPos) override;
+    void FlashUIWindow();
+    engine::Vector2 WorldPosToBubblePos(engine::Vector2 worldPos) override;
     Bubble* GetNewBubble(BubbleBaseType id, engine::RectTransform* parents);
     template <class T>
     T* GetToolBubble(ShootType type, engine::RectTransform* parents) {
@@ -83,9 +83,9 @@ public:
     BubbleBaseType GetRanBubbleShootID();
     // Distinct colours of the last rows in view, in order of first appearance.
     std::vector<BubbleBaseType> GetBubbleContainsColor() const;
-    void BubbleDisAppear(BubbleBaseType /*id*/) {}
+    void BubbleDisappear(BubbleBaseType /*id*/) {}
     int32_t GetNowRows() override { return level.GetNowRows(); }
-    int32_t GetBubbleReduceCount(bool isCanDisAppear) const { return level.GetBubbleCount(isCanDisAppear); }
+    int32_t GetBubbleReduceCount(bool isCanDisappear) const { return level.GetBubbleCount(isCanDisappear); }
     // A big enough fall earns a free bomb; then the pieces drop.
     void FallingBubble(const std::vector<BaseBubble*>& bubbles);
     // The free-tool grant for a fall of `count` bubbles (isFalling) or a matching run of `count`.
@@ -94,7 +94,7 @@ public:
     void Point_GetFreeTool(const std::string& toolName);
     bool IsCanShoot() const { return isCanShoot && !isGameOver && !isOpenUI; }
     bool IsCanExchangeBall() const { return IsCanShoot(); }
-    bool IsCanCLickTool() const { return isCanClickTool && !isGameOver && !isOpenUI; }
+    bool IsCanClickTool() const { return isCanClickTool && !isGameOver && !isOpenUI; }
     // True, and the level is over, when no bubble that counts is left.
     bool CheckIsGameOver();
     void GameOver();

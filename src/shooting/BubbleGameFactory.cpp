@@ -20,7 +20,7 @@
 namespace ZemraGame::Games {
 
 using VexoTool::Utils::ExtensionTool;
-using VexoTool::Utils::PoolCaCheObj;
+using VexoTool::Utils::PoolCache;
 
 namespace {
 
@@ -33,7 +33,7 @@ PoolManager* Pools() {
 }  // namespace
 
 template <class T>
-T* BubbleGameFactory::Take(PoolCaCheObj* pool, engine::RectTransform* parent, const char* what) {
+T* BubbleGameFactory::Take(PoolCache* pool, engine::RectTransform* parent, const char* what) {
     if (pool == nullptr) {
         engine::Log::Error(std::string("pool not set: ") + what);
         return nullptr;
@@ -42,8 +42,8 @@ T* BubbleGameFactory::Take(PoolCaCheObj* pool, engine::RectTransform* parent, co
 }
 
 void BubbleGameFactory::Number(Bubble* bubble) {
-    if (bubble->SetBubbleID(paopaoID++))
-        --paopaoID;
+    if (bubble->SetBubbleID(nextBubbleID++))
+        --nextBubbleID;
     else
         bubble->InitBubble(game);
 }
@@ -63,7 +63,7 @@ Bubble* BubbleGameFactory::GetBubble(BubbleBaseType type1, BubbleBaseType type2,
         case BubbleBaseType::Snipe:
             if (auto* snipe = Take<SnipeBubble>(pools->bubble_Snipe, trans_Bubble, "bubble_Snipe")) {
                 snipe->InitBubble(game);
-                snipe->SetNormalCircleRadies();
+                snipe->SetNormalCircleRadius();
                 snipe->InitSnipe(type2);
                 bubble = snipe;
             }
@@ -95,7 +95,7 @@ Bubble* BubbleGameFactory::GetShootBubble(BubbleBaseType type1, engine::RectTran
 ShootToolBubble* BubbleGameFactory::GetToolBubble(ShootType type, engine::RectTransform* parent) {
     PoolManager* pools = Pools();
     if (pools == nullptr) return nullptr;
-    PoolCaCheObj* pool = nullptr;
+    PoolCache* pool = nullptr;
     switch (type) {
         case ShootType::Bomb:
             pool = pools->bubble_Bomb;
@@ -120,7 +120,7 @@ ShootToolBubble* BubbleGameFactory::GetToolBubble(ShootType type, engine::RectTr
 BubbleBoom* BubbleGameFactory::GetBubbleBoom(BubbleBaseType type) {
     PoolManager* pools = Pools();
     if (pools == nullptr) return nullptr;
-    PoolCaCheObj* pool = nullptr;
+    PoolCache* pool = nullptr;
     switch (type) {
         case BubbleBaseType::Red:
             pool = pools->boom_Red;

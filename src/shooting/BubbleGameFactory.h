@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "src/board/BubbleBaseType.h"
 #include "src/board/ShootType.h"
-#include "src/ui/PoolCaCheObj.h"
+#include "src/ui/PoolCache.h"
 
 namespace ZemraGame::Games {
 
@@ -34,7 +34,7 @@ public:
     engine::RectTransform* trans_Effect = nullptr;
     engine::RectTransform* trans_FireworkEffect = nullptr;
     IBubbleGame* game = nullptr;
-    int32_t paopaoID = 0;  // next serial number
+    int32_t nextBubbleID = 0;  // next serial number
 
     // A board piece for a cell's four kind codes; none for an empty cell.
     Bubble* GetBubble(BubbleBaseType type1, BubbleBaseType type2, BubbleBaseType type3, BubbleBaseType type4);
@@ -65,7 +65,7 @@ private:
     // Ids go only to pieces used for the first time; a reused piece keeps its own.
     void Number(Bubble* bubble);
     template <class T>
-    T* Take(VexoTool::Utils::PoolCaCheObj* pool, engine::RectTransform* parent, const char* what);
+    T* Take(VexoTool::Utils::PoolCache* pool, engine::RectTransform* parent, const char* what);
 };
 
 }  // namespace ZemraGame::Games

@@ -6,11 +6,11 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "src/shooting/TemplatePaths.h"
-#include "src/ui/PoolCaCheElement.h"
+#include "src/ui/PoolElement.h"
 
 namespace ZemraGame::Games {
 
-class BubbleLock : public engine::Cloneable<BubbleLock, VexoTool::Utils::PoolCaCheElement> {
+class BubbleLock : public engine::Cloneable<BubbleLock, VexoTool::Utils::PoolElement> {
 public:
     static constexpr int kTrack = 1;
     static constexpr int kBreakAudio = 31;

@@ -10,7 +10,7 @@ void BubbleSpriteFactory::Init() {
 }
 
 std::shared_ptr<const engine::Sprite> BubbleSpriteFactory::GetSprite(BubbleBaseType type) const {
-    const std::string name = bubleEx + std::to_string(static_cast<int32_t>(type));
+    const std::string name = bubbleEx + std::to_string(static_cast<int32_t>(type));
     auto it = spriteDic.find(name);
     if (it == spriteDic.end() || !it->second) {
         VexoTool::Utils::ExtensionTool::ELog("未找到这个图片 name:" + name);

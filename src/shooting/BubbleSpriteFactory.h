@@ -12,7 +12,7 @@ namespace ZemraGame::Games {
 
 class BubbleSpriteFactory {
 public:
-    static constexpr const char* bubleEx = "Bubble_";
+    static constexpr const char* bubbleEx = "Bubble_";
 
     std::vector<std::shared_ptr<const engine::Sprite>> bubbleSprites;
     std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> spriteDic;

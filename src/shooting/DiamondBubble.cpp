@@ -6,15 +6,15 @@ namespace ZemraGame::Games {
 
 void DiamondBubble::Awake() {
     Bubble::Awake();
-    diaMond = paths.Get<engine::SkeletonGraphic>(*this, "diaMond");
+    diamond = paths.Get<engine::SkeletonGraphic>(*this, "diaMond");
 }
 
 void DiamondBubble::Init() {
     Bubble::Init();
-    if (diaMond == nullptr) return;
-    diaMond->gameObject()->SetActive(true);
-    if (!diaMond->startingAnimation.empty())
-        diaMond->AnimationState().SetAnimation(0, diaMond->startingAnimation, true);
+    if (diamond == nullptr) return;
+    diamond->gameObject()->SetActive(true);
+    if (!diamond->startingAnimation.empty())
+        diamond->AnimationState().SetAnimation(0, diamond->startingAnimation, true);
 }
 
 }  // namespace ZemraGame::Games

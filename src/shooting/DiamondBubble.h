@@ -7,7 +7,7 @@ namespace ZemraGame::Games {
 
 class DiamondBubble : public engine::Cloneable<DiamondBubble, Bubble> {
 public:
-    engine::SkeletonGraphic* diaMond = nullptr;
+    engine::SkeletonGraphic* diamond = nullptr;
 
     void Awake() override;
     void Init() override;

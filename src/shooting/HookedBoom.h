@@ -4,11 +4,11 @@
 #include "engine/anim/Timeline.h"
 #include "src/shooting/BubbleBoomEvent.h"
 #include "src/shooting/TemplatePaths.h"
-#include "src/ui/PoolCaCheElement.h"
+#include "src/ui/PoolElement.h"
 
 namespace ZemraGame::Games {
 
-class HookedBoom : public VexoTool::Utils::PoolCaCheElement {
+class HookedBoom : public VexoTool::Utils::PoolElement {
 public:
     engine::Timeline* ani = nullptr;
     BubbleBoomEvent* boomEvent = nullptr;

@@ -20,7 +20,7 @@ public:
     // Picture of a kind code; none when there is none.
     virtual std::shared_ptr<const engine::Sprite> GetSprite(BubbleBaseType type) = 0;
     // Scene position to a position in the board container.
-    virtual engine::Vector2 WordldPosToBubblePos(engine::Vector2 worldPos) = 0;
+    virtual engine::Vector2 WorldPosToBubblePos(engine::Vector2 worldPos) = 0;
     // Lowest occupied row + 1.
     virtual int32_t GetNowRows() = 0;
     // The controller's parts: its factory, grid, turn controller and heads-up display.

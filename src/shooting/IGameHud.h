@@ -1,6 +1,6 @@
 #pragma once
 // What the pieces, the turn flow and the aiming need of the heads-up display (implemented by
-// ZozeveZororadUDIrezu). Quiet by default so that small displays in tests need not care.
+// GameHud). Quiet by default so that small displays in tests need not care.
 #include <cstdint>
 
 namespace ZemraGame::Games {
@@ -20,13 +20,13 @@ public:
     virtual void AddScore(int32_t /*score*/) {}
     virtual int32_t GetNowScore() const { return 0; }
     // Drawing order of the display while a shot flies / otherwise.
-    virtual void SetShootCanvans() {}
-    virtual void SetUnShootCanvans() {}
+    virtual void SetShootCanvas() {}
+    virtual void SetUnShootCanvas() {}
     // The fading strip at the top: opaque, or faded while the player aims over it.
     virtual void ShowTopFade() {}
     virtual void HideTopFade() {}
     // The information tip with text `id`, at most once per run; hidden after 5 s when asked.
-    virtual void ShowInfoTips(int32_t /*id*/, bool /*isAutoDisAppear*/, bool /*isSureShow*/) {}
+    virtual void ShowInfoTips(int32_t /*id*/, bool /*isAutoDisappear*/, bool /*isSureShow*/) {}
     virtual void HideInfoTips() {}
 };
 

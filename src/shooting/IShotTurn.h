@@ -1,5 +1,5 @@
 #pragma once
-// What the pieces need of the turn controller (implemented by ZududaRirazev).
+// What the pieces need of the turn controller (implemented by TurnFlow).
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +13,7 @@ class IShotTurn {
 public:
     virtual ~IShotTurn() = default;
     // Scores `count` bubbles removed by a shot of `type`.
-    virtual void AddDisAppearScoreCount(int32_t count, ShootType type) = 0;
+    virtual void AddDisappearScoreCount(int32_t count, ShootType type) = 0;
     // The bubbles lit by the rocket's aim corridor.
     virtual const std::vector<BaseBubble*>& GetRocketLightBubble() = 0;
 };

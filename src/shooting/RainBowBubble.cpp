@@ -3,7 +3,7 @@
 namespace ZemraGame::Games {
 
 void RainBowBubble::BoomBubble(BubbleBaseType /*shootID*/, bool /*isShowEffect*/) {
-    if (!isInPoo) InPool(0.f);
+    if (!isInPool) InPool(0.f);
 }
 
 void RainBowBubble::InPool(float delayTime) {

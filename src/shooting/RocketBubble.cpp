@@ -15,7 +15,7 @@ namespace ZemraGame::Games {
 void RocketBubble::Shoot(const ShootInfo& info) {
     if (obj_Ani != nullptr) obj_Ani->SetActive(false);
     ShowToolTrail();
-    SetColiderEnable(true);
+    SetColliderEnable(true);
     isShoot = true;
     shootInfo = info;
     lastLineCount = (controller != nullptr ? controller->GetNowRows() : 0) - BoardGeometry::kRowsInView;
@@ -27,7 +27,7 @@ void RocketBubble::Shoot(const ShootInfo& info) {
     tween = FlyPath({shootEndPos}).OnComplete([this] {
         isShoot = false;
         FinishShot(true);
-        if (!isInPoo) InPool(0.f);
+        if (!isInPool) InPool(0.f);
     });
 }
 
@@ -47,17 +47,17 @@ void RocketBubble::OnTriggerEnter2D(engine::Collider2D* other) {
     // Only a bubble that still holds its cell: a piece already popping is not hit twice.
     if (level == nullptr || level->GetTileBubble(bubble->row, bubble->column) != bubble) return;
     if (bubble->row > lastLineCount && !InCorridor(bubble)) return;
-    if (!bubble->DisAppearBuff()) return;
+    if (!bubble->DisappearBuff()) return;
     level->SetBubble(bubble->row, bubble->column, nullptr);
     bubble->BoomBubble(bubble->bubbleBaseType1, true);
     if (BubbleUtils::IsCanReduceCountBubble(bubble) && controller->GetUIGroup() != nullptr)
         controller->GetUIGroup()->AddBallCount(-1);
     if (controller->GetShooter() != nullptr)
-        controller->GetShooter()->AddDisAppearScoreCount(1, ShootType::Rocket);
+        controller->GetShooter()->AddDisappearScoreCount(1, ShootType::Rocket);
 }
 
 void RocketBubble::InPool(float delayTime) {
-    if (!isInPoo) lastLineCount = -1;
+    if (!isInPool) lastLineCount = -1;
     ShootToolBubble::InPool(delayTime);
 }
 

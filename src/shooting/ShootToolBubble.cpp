@@ -20,7 +20,7 @@ void ShootToolBubble::ShowToolTrail() {
 void ShootToolBubble::Shoot(const ShootInfo& info) {
     if (obj_Ani != nullptr) obj_Ani->SetActive(false);
     if (img_BubbleSprite1 != nullptr) img_BubbleSprite1->gameObject()->SetActive(true);
-    SetColiderEnable(true);
+    SetColliderEnable(true);
     ShowToolTrail();
     isShoot = true;
     shootInfo = info;
@@ -47,18 +47,18 @@ void ShootToolBubble::InitTool() {
         rect_Contain->SetAnchoredPosition({0.f, 0.f});
         rect_Contain->SetLocalRotationZ(0.f);
     }
-    SetColiderEnable(false);
+    SetColliderEnable(false);
 }
 
 void ShootToolBubble::InPool(float delayTime) {
-    if (isInPoo) {
+    if (isInPool) {
         Bubble::InPool(delayTime);  // reports the second return
         return;
     }
     if (obj_Ani != nullptr) obj_Ani->SetActive(true);
     if (img_BubbleSprite1 != nullptr) img_BubbleSprite1->gameObject()->SetActive(false);
     Bubble::InPool(delayTime);
-    SetColiderEnable(false);
+    SetColliderEnable(false);
     gameObject()->SetLayer("ShootBubbleTool");
 }
 

@@ -24,12 +24,12 @@
 #include "src/shooting/MaterialBoom.h"
 #include "src/shooting/RainBowBubble.h"
 #include "src/shooting/RocketBubble.h"
+#include "src/shooting/ShooterController.h"
 #include "src/shooting/SnipeBoom.h"
 #include "src/shooting/SnipeBubble.h"
 #include "src/shooting/SnipeSpreadEffect.h"
 #include "src/shooting/ThunderBubble.h"
 #include "src/shooting/WallColliderAudio.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
 #include "src/ui/PoolManager.h"
 
 namespace ZemraGame::Games {
@@ -40,8 +40,8 @@ using nlohmann::json;
 
 void ReadPiece(Bubble& b, const json& j) {
     b.paths.Read(j);
-    engine::fields::Read(j, "normalCircleRadies", b.normalCircleRadies);
-    engine::fields::Read(j, "checkCircleRadies", b.checkCircleRadies);
+    engine::fields::Read(j, "normalCircleRadies", b.normalCircleRadius);
+    engine::fields::Read(j, "checkCircleRadies", b.checkCircleRadius);
     engine::fields::Read(j, "bubbleMoveSpeed", b.bubbleMoveSpeed);
 }
 
@@ -65,7 +65,7 @@ void ReadPoolManager(PoolManager& m, const json& j) {
             if (it->is_object()) m.pendingPools[it.key()] = *it;
 }
 
-void ReadAimController(ZozeroDederizOzavizizazAV& c, const json& j) {
+void ReadAimController(ShooterController& c, const json& j) {
     c.paths.Read(j);
     if (auto anchors = j.find("currentToNextPos"); anchors != j.end() && anchors->is_array()) {
         c.pendingAnchors.clear();
@@ -133,7 +133,7 @@ void RegisterShootingComponents() {
     r.Register<BubbleBoomEvent>("BubbleBoomEvent");
     r.Register<WallColliderAudio>("WallColliderAudio");
     r.Register<PoolManager>("PoolManager", ReadPoolManager);
-    r.Register<ZozeroDederizOzavizizazAV>("ZozeroDederizOzavizizazAV", ReadAimController);
+    r.Register<ShooterController>("ShooterController", ReadAimController);
     r.Register<BubblePointController>("BubblePointController", ReadPointController);
     RegisterWithPaths<BubblePointObj>(r, "BubblePointObj");
 }

@@ -15,7 +15,7 @@ engine::Color KindColor(BubbleBaseType type) {
 
 engine::Color ToolColor(ToolType type) {
     auto* gm = GameManager::Instance();
-    return gm != nullptr && gm->cfgMgr != nullptr ? gm->cfgMgr->GetCorlor(type) : engine::Color::White();
+    return gm != nullptr && gm->cfgMgr != nullptr ? gm->cfgMgr->GetToolColor(type) : engine::Color::White();
 }
 
 void ReportGameClick(const std::string& action, const nlohmann::json& args) {

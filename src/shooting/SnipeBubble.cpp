@@ -65,7 +65,7 @@ void SnipeBubble::BoomBubble(BubbleBaseType /*shootID*/, bool isShowEffect) {
 
 void SnipeBubble::ReturnEffect() {
     if (effect == nullptr) return;
-    if (!effect->isInPoo) effect->InPool(0.f);
+    if (!effect->isInPool) effect->InPool(0.f);
     effect = nullptr;
 }
 
@@ -75,7 +75,7 @@ void SnipeBubble::FallBall() {
 }
 
 void SnipeBubble::InPool(float delayTime) {
-    if (!isInPoo) ReturnEffect();
+    if (!isInPool) ReturnEffect();
     Bubble::InPool(delayTime);
 }
 

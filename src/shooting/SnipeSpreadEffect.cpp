@@ -7,7 +7,7 @@
 namespace ZemraGame::Games {
 
 SnipeSpreadEffect::SnipeSpreadEffect(const SnipeSpreadEffect& other)
-    : engine::Cloneable<SnipeSpreadEffect, VexoTool::Utils::PoolCaCheElement>(other), paths(other.paths) {}
+    : engine::Cloneable<SnipeSpreadEffect, VexoTool::Utils::PoolElement>(other), paths(other.paths) {}
 
 void SnipeSpreadEffect::Awake() {
     skeletonGraphic = paths.Get<engine::SkeletonGraphic>(*this, "skeletonGraphic");
@@ -34,7 +34,7 @@ void SnipeSpreadEffect::Update() {
 void SnipeSpreadEffect::InPool(float delayTime) {
     target = nullptr;
     targetLife_.reset();
-    PoolCaCheElement::InPool(delayTime);
+    PoolElement::InPool(delayTime);
 }
 
 }  // namespace ZemraGame::Games

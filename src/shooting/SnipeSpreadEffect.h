@@ -5,13 +5,13 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "src/board/BubbleBaseType.h"
 #include "src/shooting/TemplatePaths.h"
-#include "src/ui/PoolCaCheElement.h"
+#include "src/ui/PoolElement.h"
 
 namespace ZemraGame::Games {
 
 class SnipeBubble;
 
-class SnipeSpreadEffect : public engine::Cloneable<SnipeSpreadEffect, VexoTool::Utils::PoolCaCheElement> {
+class SnipeSpreadEffect : public engine::Cloneable<SnipeSpreadEffect, VexoTool::Utils::PoolElement> {
 public:
     engine::SkeletonGraphic* skeletonGraphic = nullptr;
     SnipeBubble* target = nullptr;

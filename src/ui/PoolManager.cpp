@@ -49,7 +49,7 @@ engine::GameObject* PoolManager::TemplateHolder() {
 }
 
 PoolManager::Pool* PoolManager::MakePool(std::string_view field, engine::GameObject* prefab,
-                                         std::string componetName, int poolMaxCount) {
+                                         std::string componentName, int poolMaxCount) {
     Pool** slot = Field(field);
     if (slot == nullptr) {
         engine::Log::Error("no such pool: " + std::string(field));
@@ -59,7 +59,7 @@ PoolManager::Pool* PoolManager::MakePool(std::string_view field, engine::GameObj
     auto* holder = engine::GameObject::Create("pool_" + std::string(field), gameObject());
     Pool* pool = holder->AddComponent<Pool>();
     pool->prefab = prefab;
-    pool->componetName = std::move(componetName);
+    pool->componentName = std::move(componentName);
     pool->poolMaxCount = poolMaxCount;
     *slot = pool;
     return pool;

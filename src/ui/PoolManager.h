@@ -13,13 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "src/app/MonoSingleton.h"
-#include "src/ui/PoolCaCheObj.h"
+#include "src/ui/PoolCache.h"
 
 namespace ZemraGame {
 
 class PoolManager : public engine::Cloneable<PoolManager, MonoSingleton<PoolManager>> {
 public:
-    using Pool = VexoTool::Utils::PoolCaCheObj;
+    using Pool = VexoTool::Utils::PoolCache;
 
     Pool* bubbleModel = nullptr;
     Pool* boom_Red = nullptr;
@@ -91,7 +91,7 @@ public:
     // The field of that name, or null for a name that is not a pool of the holder.
     Pool** Field(std::string_view name);
     // Makes a pool under the holder for `prefab` (which the holder keeps asleep under itself).
-    Pool* MakePool(std::string_view field, engine::GameObject* prefab, std::string componetName,
+    Pool* MakePool(std::string_view field, engine::GameObject* prefab, std::string componentName,
                    int poolMaxCount);
 
 private:

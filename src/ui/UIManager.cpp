@@ -20,7 +20,7 @@ UIManager::UIManager(const UIManager& other)
     : engine::Cloneable<UIManager, MonoSingleton<UIManager>>(other),
       shakeEffect(other.shakeEffect),
       windowLayers(other.windowLayers),
-      uesObjects(other.uesObjects),
+      usedObjects(other.usedObjects),
       pendingShake(other.pendingShake),
       pendingLayers(other.pendingLayers) {}
 
@@ -31,19 +31,24 @@ void UIManager::OnCloned(const engine::CloneMap& map) {
     }
     for (auto& l : windowLayers)
         l = engine::Remap(map, l);
-    for (auto& t : uesObjects)
+    for (auto& t : usedObjects)
         t = engine::Remap(map, t);
 }
 
 const std::vector<std::string>& UIManager::WindowPaths() {
-    static const std::vector<std::string> paths = {
-        "RedaruRevodidUvevad",      "BubbleWinGameWindow",
-        "BubbleFailGameWindow",     "NoStepRequireWindow",
-        "BubbleToolPurchaseWindow", "BubbleFreeGoldWindow",
-        "BubbleSelectLevelWindow",  "BubbleLevelChooseInfoWindow",
-        "BubbleSettingWindow",      "BubbleLevelChooseSeetingWindow",
-        "NewBubbleIntroduceWindow", "AdNotReadyWIndow",
-        "EvaluateGameWIndow"};
+    static const std::vector<std::string> paths = {"GameScreen",
+                                                   "BubbleWinGameWindow",
+                                                   "BubbleFailGameWindow",
+                                                   "NoStepRequireWindow",
+                                                   "BubbleToolPurchaseWindow",
+                                                   "BubbleFreeGoldWindow",
+                                                   "BubbleSelectLevelWindow",
+                                                   "BubbleLevelChooseInfoWindow",
+                                                   "BubbleSettingWindow",
+                                                   "BubbleLevelChooseSettingWindow",
+                                                   "NewBubbleIntroduceWindow",
+                                                   "AdNotReadyWindow",
+                                                   "EvaluateGameWindow"};
     return paths;
 }
 
@@ -64,7 +69,7 @@ void UIManager::OnDestroy() {
 }
 
 engine::GameObject* UIManager::GetGameObject(const std::string& findName) {
-    for (engine::GameObject* t : uesObjects)
+    for (engine::GameObject* t : usedObjects)
         if (t != nullptr && t->name() == findName) return t;
     return LoadTemplate(findName);
 }
@@ -81,7 +86,7 @@ engine::GameObject* UIManager::LoadTemplate(const std::string& name) {
         templateHolder_->SetActive(false);
     }
     engine::GameObject* t = engine::PrefabBuilder::Build(*data.Result(), templateHolder_);
-    if (t != nullptr) uesObjects.push_back(t);
+    if (t != nullptr) usedObjects.push_back(t);
     return t;
 }
 

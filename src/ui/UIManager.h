@@ -25,7 +25,7 @@ public:
     std::array<engine::GameObject*, 5> windowLayers{};
     // Window templates, found by their object name; templates not listed here are loaded from
     // the content system by the same name the first time they are asked for.
-    std::vector<engine::GameObject*> uesObjects;
+    std::vector<engine::GameObject*> usedObjects;
     // Template paths of the overlay and the layers, resolved when the manager wakes.
     std::string pendingShake;
     std::array<std::string, 5> pendingLayers;
@@ -36,7 +36,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    WindowBase* GetRedaruRevodidUvevad() { return Request("RedaruRevodidUvevad"); }
+    WindowBase* GetGameScreen() { return Request("GameScreen"); }
     WindowBase* GetBubbleWinGameWindow() { return Request("BubbleWinGameWindow"); }
     WindowBase* GetBubbleFailGameWindow() { return Request("BubbleFailGameWindow"); }
     WindowBase* GetNoStepRequireWindow() { return Request("NoStepRequireWindow"); }
@@ -45,10 +45,10 @@ public:
     WindowBase* GetBubbleSelectLevelWindow() { return Request("BubbleSelectLevelWindow"); }
     WindowBase* GetBubbleLevelChooseInfoWindow() { return Request("BubbleLevelChooseInfoWindow"); }
     WindowBase* GetBubbleSettingWindow() { return Request("BubbleSettingWindow"); }
-    WindowBase* GetBubbleLevelChooseSeetingWindow() { return Request("BubbleLevelChooseSeetingWindow"); }
+    WindowBase* GetBubbleLevelChooseSettingWindow() { return Request("BubbleLevelChooseSettingWindow"); }
     WindowBase* GetNewBubbleIntroduceWindow() { return Request("NewBubbleIntroduceWindow"); }
-    WindowBase* GetAdisNotReadyWindow() { return Request("AdNotReadyWIndow"); }
-    WindowBase* GetEvaluateGameWIndow() { return Request("EvaluateGameWIndow"); }
+    WindowBase* GetAdNotReadyWindow() { return Request("AdNotReadyWindow"); }
+    WindowBase* GetEvaluateGameWindow() { return Request("EvaluateGameWindow"); }
 
     // Every template name of the game's windows.
     static const std::vector<std::string>& WindowPaths();

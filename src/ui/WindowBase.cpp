@@ -20,7 +20,7 @@ void TraceWindow(const char* event, const engine::GameObject* window) {
 }  // namespace
 
 WindowBase::WindowBase(const WindowBase& other)
-    : UICLickHelper(other),
+    : UIClickHelper(other),
       _mainObj(other._mainObj),
       _maskObj(other._maskObj),
       layer(other.layer),
@@ -52,7 +52,7 @@ void WindowBase::CloseWindow() {
     if (isShowAudio) Sound(19);
 }
 
-void WindowBase::ClsoeWindowMute() {
+void WindowBase::CloseWindowMute() {
     VexoTool::Utils::ExtensionTool::Hide(_mainObj);
     VexoTool::Utils::ExtensionTool::Hide(_maskObj);
     TraceWindow("window_close", gameObject());

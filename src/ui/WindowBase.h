@@ -3,13 +3,13 @@
 // the window itself. The window object stays active; only the panel and the mask switch.
 #include <string>
 
-#include "src/ui/UICLickHelper.h"
+#include "src/ui/UIClickHelper.h"
 #include "src/ui/ValueList.h"
 #include "src/ui/WindowLayer.h"
 
 namespace ZemraGame {
 
-class WindowBase : public UICLickHelper {
+class WindowBase : public UIClickHelper {
 public:
     engine::GameObject* _mainObj = nullptr;
     engine::GameObject* _maskObj = nullptr;
@@ -28,7 +28,7 @@ public:
     // Hides both, then plays the close sound (19) when isShowAudio.
     virtual void CloseWindow();
     // Hides both without a sound.
-    virtual void ClsoeWindowMute();
+    virtual void CloseWindowMute();
     // Refreshes the contents.
     virtual void FlashWindow() {}
 

@@ -10,8 +10,8 @@
 #include "engine/native/DesktopAds.h"
 #include "engine/native/DesktopAdsOverlay.h"
 #include "engine/native/NativeBridge.h"
+#include "src/ads/AdPacing.h"
 #include "src/ads/AdsManager.h"
-#include "src/ads/QoroSDKControl.h"
 #include "support/EngineFixture.h"
 
 namespace adstest {
@@ -29,9 +29,9 @@ protected:
     // The stand-in in `mode`, the bridge and the pacing layer, started; its first messages are
     // delivered unless `deliver` is false (then on the next frame).
     void Start(Mode mode, bool deliver = true) {
-        ads = engine::DesktopAds::Register(mode, QoroSDK::AdsManager::kObjectName);
-        bridge = QoroSDK::AdsManager::GetOrCreate();
-        control = std::make_unique<ZemraGame::QoroSDKControl>(
+        ads = engine::DesktopAds::Register(mode, AdsBridge::AdsManager::kObjectName);
+        bridge = AdsBridge::AdsManager::GetOrCreate();
+        control = std::make_unique<ZemraGame::AdPacing>(
             [this](const std::string& page, const std::string& container, const std::string& action,
                    const ZemraGame::AnalyticsArgs& args) {
                 reports.push_back(page + "/" + container + "/" + action +
@@ -58,13 +58,13 @@ protected:
     int InterstitialAt(int64_t at, const std::string& from = "LevelStart") {
         now = at;
         int calls = 0;
-        control->ShowInterstitiaAd([&calls](bool shown) { calls += shown ? 1 : 100; }, from);
+        control->ShowInterstitialAd([&calls](bool shown) { calls += shown ? 1 : 100; }, from);
         return calls;
     }
 
     std::shared_ptr<engine::DesktopAds> ads;
-    QoroSDK::AdsManager* bridge = nullptr;
-    std::unique_ptr<ZemraGame::QoroSDKControl> control;
+    AdsBridge::AdsManager* bridge = nullptr;
+    std::unique_ptr<ZemraGame::AdPacing> control;
     int64_t now = 1'000'000;
     std::vector<std::string> reports;
     std::vector<bool> outcomes;

@@ -39,7 +39,7 @@ protected:
 
 TEST_P(AdsInGameTest, TheFreeGoldVideoPaysOnlyWhenWatchedToTheEnd) {
     const ModeCase& c = GetParam();
-    auto ads = engine::DesktopAds::Register(c.mode, QoroSDK::AdsManager::kObjectName);
+    auto ads = engine::DesktopAds::Register(c.mode, AdsBridge::AdsManager::kObjectName);
     StartLevel(10);
     ASSERT_TRUE(ads->initialised()) << "the game started the advert component";
     auto* player =
@@ -60,7 +60,7 @@ TEST_P(AdsInGameTest, TheFreeGoldVideoPaysOnlyWhenWatchedToTheEnd) {
 
     EXPECT_EQ(player->goldCount, goldBefore + (c.paid ? ZemraGame::BubbleFreeGoldWindow::kRewardGold : 0));
     EXPECT_EQ(window->IsOpen(), !c.paid) << "the window closes only with the reward";
-    ZemraGame::WindowBase* notReady = ui->Created("AdNotReadyWIndow");
+    ZemraGame::WindowBase* notReady = ui->Created("AdNotReadyWindow");
     EXPECT_EQ(notReady != nullptr && notReady->IsOpen(), c.notReadyOpen);
     EXPECT_EQ(ads->CallCount("showRewardVideo"), c.mode == Mode::Empty ? 0 : 1);
 }
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(SkippedAdvertTest, TheDeveloperSwitchCountsAVideoAsWatchedButTheGameStillAsksForOne) {
-    auto ads = engine::DesktopAds::Register(Mode::Fill, QoroSDK::AdsManager::kObjectName);
+    auto ads = engine::DesktopAds::Register(Mode::Fill, AdsBridge::AdsManager::kObjectName);
     StartLevel(10);
     auto* gm = ZemraGame::GameManager::Instance();
     gm->GetSDKManager()->isPassRewardAd = true;
@@ -96,18 +96,18 @@ TEST_F(SkippedAdvertTest, TheDeveloperSwitchCountsAVideoAsWatchedButTheGameStill
     outcomes.clear();
     gm->PlayRewardAd([&outcomes](bool watched) { outcomes.push_back(watched); }, "Test");
     EXPECT_TRUE(outcomes.empty());
-    ZemraGame::WindowBase* notReady = ZemraGame::UIManager::Instance()->Created("AdNotReadyWIndow");
+    ZemraGame::WindowBase* notReady = ZemraGame::UIManager::Instance()->Created("AdNotReadyWindow");
     ASSERT_NE(notReady, nullptr);
     EXPECT_TRUE(notReady->IsOpen());
 }
 
 TEST_F(SkippedAdvertTest, TheInterstitialSwitchCallsBackWithoutShowing) {
-    auto ads = engine::DesktopAds::Register(Mode::Fill, QoroSDK::AdsManager::kObjectName);
+    auto ads = engine::DesktopAds::Register(Mode::Fill, AdsBridge::AdsManager::kObjectName);
     StartLevel(10);
     auto* gm = ZemraGame::GameManager::Instance();
-    gm->GetSDKManager()->isPassIntertialAd = true;
+    gm->GetSDKManager()->isPassInterstitialAd = true;
     int calls = 0;
-    gm->PlayInterstialAd([&calls](bool shown) { calls += shown ? 1 : 100; }, "Test");
+    gm->PlayInterstitialAd([&calls](bool shown) { calls += shown ? 1 : 100; }, "Test");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ads->CallCount("showInterstitial"), 0);
     EXPECT_EQ(ads->CallCount("hasInterstitial"), 0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using QoroSDK::AdsManager;
+using AdsBridge::AdsManager;
 
 class AdsManagerTest : public testsupport::EngineFixture {};
 
@@ -27,7 +27,7 @@ TEST_F(AdsManagerTest, EachMessageRunsItsOwnSlotOnly) {
         {"INTERSTITIAL_OPEN", &AdsManager::onInterstitialOpen},
         {"INTERSPAGE_CLICK", &AdsManager::onIntersPageClick},
         {"NATIVE_CLOSE", &AdsManager::onNativeClose},
-        {"REWARD_FAILED", &AdsManager::onRewardLoadFialed},
+        {"REWARD_FAILED", &AdsManager::onRewardLoadFailed},
         {"REWARD_CLOSE", &AdsManager::onRewardInterrupt},
         {"REWARD_PLAY_ERROR", &AdsManager::onRewardPlayError},
         {"REWARD_COMPLETE", &AdsManager::onRewardComplete},

@@ -16,7 +16,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/platform/DataFolder.h"
 #include "src/ads/AnalyticsArgsWriter.h"
-#include "src/ads/OstrelAnalytics.h"
+#include "src/ads/AnalyticsReporter.h"
 #include "src/ads/SDKManager.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 using Brindle::AnalyticsArgsWriter;
-using Brindle::OstrelAnalytics;
+using Brindle::AnalyticsReporter;
 using engine::NativeArgs;
 using engine::NativeValue;
 
@@ -88,15 +88,15 @@ class AnalyticsBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::NativeBridge::Instance().Reset();
-        OstrelAnalytics::Rebind();
+        AnalyticsReporter::Rebind();
     }
     void TearDown() override {
         engine::NativeBridge::Instance().Reset();
-        OstrelAnalytics::Rebind();
+        AnalyticsReporter::Rebind();
     }
     void RegisterManager() {
         engine::NativeBridge::Instance().RegisterClass(
-            OstrelAnalytics::kManagerClass,
+            AnalyticsReporter::kManagerClass,
             [this](const std::string& method, const NativeArgs&) -> NativeValue {
                 ++staticCalls_;
                 if (method != "instance") return {};
@@ -162,21 +162,21 @@ TEST_F(AnalyticsBridgeTest, WithoutTheManagerReportsAreDroppedAndItIsNotAskedFor
     EXPECT_TRUE(manager_->calls.empty());
     EXPECT_EQ(staticCalls_, 0);
 
-    OstrelAnalytics::Rebind();
+    AnalyticsReporter::Rebind();
     sdk.LogClickEventWithPage("home", "content", "setting");
     ASSERT_EQ(manager_->calls.size(), 1u);
 }
 
 TEST_F(AnalyticsBridgeTest, AClassWhoseInstanceIsMissingDropsReports) {
     engine::NativeBridge::Instance().RegisterClass(
-        OstrelAnalytics::kManagerClass, [this](const std::string&, const NativeArgs&) -> NativeValue {
+        AnalyticsReporter::kManagerClass, [this](const std::string&, const NativeArgs&) -> NativeValue {
             ++staticCalls_;
             return {};
         });
-    OstrelAnalytics::LogShowEventWithPage("tool", "window", "show", {{"tool", "bomb"}});
-    OstrelAnalytics::LogTaskEventWithPageNew("full", "content", "show", true, nullptr);
+    AnalyticsReporter::LogShowEventWithPage("tool", "window", "show", {{"tool", "bomb"}});
+    AnalyticsReporter::LogTaskEventWithPageNew("full", "content", "show", true, nullptr);
     EXPECT_EQ(staticCalls_, 1);
-    EXPECT_EQ(OstrelAnalytics::GetDistinctId(), "");
+    EXPECT_EQ(AnalyticsReporter::GetDistinctId(), "");
 }
 
 class DesktopAnalyticsTest : public AnalyticsBridgeTest {

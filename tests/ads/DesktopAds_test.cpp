@@ -151,7 +151,7 @@ TEST_F(DesktopAdsTest, TheBannerIsAStripAtTheBottomWhileShown) {
     EXPECT_GT(strip.r, 200);
     EXPECT_NE(strip.r, above.r);
 
-    bridge->HideBanenr();
+    bridge->HideBanner();
     Frames(1);
     EXPECT_EQ(ads->banner(), nullptr);
     ASSERT_TRUE(drawer.RenderFrame(renderer, std::nullopt));

@@ -22,7 +22,7 @@
 #include "src/app/GameStart.h"
 #include "src/config/SmallGameCFGDataAsset.h"
 #include "src/save/UserFileData.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/shooting/BubbleGame.h"
 #include "src/ui/UIManager.h"
 #include "support/EngineFixture.h"
@@ -64,10 +64,9 @@ protected:
         return nullptr;
     }
 
-    static ZemraGame::RedaruRevodidUvevad* Screen() {
+    static ZemraGame::GameScreen* Screen() {
         UIManager* ui = UIManager::Instance();
-        return ui ? dynamic_cast<ZemraGame::RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad"))
-                  : nullptr;
+        return ui ? dynamic_cast<ZemraGame::GameScreen*>(ui->Created("GameScreen")) : nullptr;
     }
 
     template <class F>
@@ -204,7 +203,7 @@ TEST_F(BootTest, EscapeOpensTheSettingsOnTheGameScreenAndClosesTheTopWindow) {
     EXPECT_EQ(ui->TopOpenWindow(), settings);
 
     // A second window above the settings: Escape takes the top one only.
-    ZemraGame::WindowBase* notice = ui->GetAdisNotReadyWindow();
+    ZemraGame::WindowBase* notice = ui->GetAdNotReadyWindow();
     ASSERT_NE(notice, nullptr);
     notice->OpenWindow({ZemraGame::SDKManager::AdCallback([](bool) {}), std::string("Test")});
     EXPECT_EQ(ui->TopOpenWindow(), notice);

@@ -66,7 +66,7 @@ TEST_F(ConfigLoadersTest, DownloadedTableWithALevelTooLargeGivesWayToTheShippedO
     const auto cfg = LoadConfig();
     ASSERT_NE(cfg, nullptr);
     EXPECT_TRUE(cfg->smallGameCFG.refusedPositions.empty());
-    EXPECT_EQ(cfg->smallGameCFG.bubbleLevelnfo.at(0).setlevelShootCount, 25);  // the shipped table
+    EXPECT_EQ(cfg->smallGameCFG.bubbleLevelInfo.at(0).setlevelShootCount, 25);  // the shipped table
     ASSERT_NE(cfg->smallGameCFG.GetBubbleLevelCFG(2), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "level 2 refused: bubbleData holds 101 rows"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "1 level records refused; going back to the shipped assets"),

@@ -28,7 +28,7 @@
 #include "engine/ui/InputComponents.h"
 #include "engine/ui/UIDrawer.h"
 #include "src/app/Gallery.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/shooting/ShootingComponents.h"
 #include "support/EngineFixture.h"
 
@@ -93,7 +93,7 @@ TEST_F(GalleryTest, SheetShowsEveryKindColourAndItsEffectsMove) {
     ASSERT_EQ(first.height(), 1920);
 
     // Each kind colour covers at least a few bubbles' worth of pixels.
-    ZemraGame::CFGMananger cfg;
+    ZemraGame::ConfigManager cfg;
     for (size_t i = 0; i < cfg.colors.size(); ++i)
         EXPECT_GT(CountNear(first, Bytes(cfg.colors[i]), 22), 1500) << "kind colour " << i + 1;
 

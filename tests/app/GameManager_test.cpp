@@ -62,7 +62,7 @@ protected:
 
         auto* host = engine::GameObject::Create("GameManager");
         host->SetActive(false);
-        host->AddComponent<ZemraGame::CFGMananger>();
+        host->AddComponent<ZemraGame::ConfigManager>();
         gm_ = host->AddComponent<GameManager>();
         host->SetActive(true);
         auto cfg = std::make_shared<ZemraGame::WCFGDataAsset>();
@@ -111,24 +111,24 @@ TEST_F(GameManagerTest, WindowsPlayTheirOpenAndCloseSounds) {
     EXPECT_EQ(silent->StartCount("ui_close"), 1);
     w->isShowAudio = false;
     w->OpenWindow({});
-    w->ClsoeWindowMute();
+    w->CloseWindowMute();
     Frames(1);
     EXPECT_EQ(silent->StartCount("ui_open"), 1);
 }
 
 TEST_F(GameManagerTest, VibrationFollowsTheSettingAndPopPulsesAreThrottled) {
     for (int i = 0; i < 5; ++i)
-        gm_->BubbleDisAppearVirbrator();  // one pulse per 20 ms gate
+        gm_->BubbleDisappearVibrate();  // one pulse per 20 ms gate
     EXPECT_EQ(Pulses(), (std::vector<int64_t>{15}));
     Frames(2);  // 33 ms: the gate is open again
-    gm_->BubbleDisAppearVirbrator();
+    gm_->BubbleDisappearVibrate();
     EXPECT_EQ(Pulses().size(), 2u);
-    gm_->VirBrator(true);
+    gm_->Vibrate(true);
     EXPECT_EQ(Pulses().back(), 20);
 
-    gm_->GetDataManager()->GetSettingData().isOpenVirbrate = false;
-    gm_->VirBrator(int64_t{100});
-    gm_->VirBrator(false);
+    gm_->GetDataManager()->GetSettingData().isOpenVibrate = false;
+    gm_->Vibrate(int64_t{100});
+    gm_->Vibrate(false);
     Frames(10);
     EXPECT_EQ(Pulses().size(), 3u);
 }

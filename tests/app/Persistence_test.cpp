@@ -71,7 +71,7 @@ TEST_F(PersistenceTest, ARestartWithTheSameDataFolderKeepsTheProgress) {
         levels->GetBubbleLevel(2) = {2, 1800, 1};
         auto* settings = save.GetSaveDataAsset<ZemraGame::SettingDataAsset>();
         settings->isOpenMusic = false;
-        settings->isOpenVirbrate = false;
+        settings->isOpenVibrate = false;
         ASSERT_TRUE(save.Save());
     });
 
@@ -100,7 +100,7 @@ TEST_F(PersistenceTest, ARestartWithTheSameDataFolderKeepsTheProgress) {
         EXPECT_EQ(two->nowStar, 1);
         const auto* settings = save.GetSaveDataAsset<ZemraGame::SettingDataAsset>();
         EXPECT_FALSE(settings->isOpenMusic);
-        EXPECT_FALSE(settings->isOpenVirbrate);
+        EXPECT_FALSE(settings->isOpenVibrate);
         EXPECT_TRUE(settings->isOpenSound);
     });
 }

@@ -18,7 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "src/app/DebugLogCanvans.h"
+#include "src/app/DebugLogCanvas.h"
 #include "src/app/GameManager.h"
 #include "src/app/GameStart.h"
 #include "src/app/RemoteGameConfig.h"
@@ -188,7 +188,7 @@ protected:
 
     static ZemraGame::WindowBase* Screen() {
         ZemraGame::UIManager* ui = ZemraGame::UIManager::Instance();
-        return ui ? ui->Created("RedaruRevodidUvevad") : nullptr;
+        return ui ? ui->Created("GameScreen") : nullptr;
     }
     static bool ScreenOpen() { return Screen() != nullptr && Screen()->IsOpen(); }
 
@@ -272,7 +272,7 @@ TEST_F(RemoteConfigTest, AnAnswerSetsTheAidsAndTheLogSwitch) {
         ASSERT_TRUE(WaitForConfig(gm));
         EXPECT_EQ(log.Count(engine::LogLevel::Debug, "CheckConfig Suc!"), 1);
         EXPECT_EQ(log.Count("CheckConfig Fail!"), 0);
-        EXPECT_EQ(gm->isShowDebugLogCanvans, c.overlay);
+        EXPECT_EQ(gm->isShowDebugLogCanvas, c.overlay);
         EXPECT_EQ(gm->IsShowCheat(), c.cheat);
         EXPECT_EQ(gm->isEnableDebug, c.debug);
         EXPECT_EQ(engine::Log::Enabled(), c.debug);
@@ -326,10 +326,10 @@ TEST_F(RemoteConfigTest, EveryFailedRequestLeavesTheAidsAndTheLogOffAndTheGameGo
         GameManager* gm = Boot(url);
         ASSERT_NE(gm, nullptr);
         // What a previous layout or answer may have left on is switched off.
-        gm->isShowDebugLogCanvans = gm->isShowCheat = gm->isEnableDebug = true;
+        gm->isShowDebugLogCanvas = gm->isShowCheat = gm->isEnableDebug = true;
         ASSERT_TRUE(WaitForConfig(gm));
         EXPECT_EQ(log.Count(c.line), 1);
-        EXPECT_FALSE(gm->isShowDebugLogCanvans);
+        EXPECT_FALSE(gm->isShowDebugLogCanvas);
         EXPECT_FALSE(gm->IsShowCheat());
         EXPECT_FALSE(gm->isEnableDebug);
         EXPECT_FALSE(engine::Log::Enabled());
@@ -384,7 +384,7 @@ TEST_F(RemoteConfigTest, TheOverlayDrawsOnTopAndShowsLinesFromAnyThread) {
     EXPECT_TRUE(canvas->overrideSorting);
     EXPECT_EQ(canvas->sortingLayerName, "UI");
     EXPECT_GT(canvas->sortingOrder, 100 + 10 * 10) << "above every window layer";
-    auto* console = overlay->GetComponent<ZemraGame::DebugLogCanvans>();
+    auto* console = overlay->GetComponent<ZemraGame::DebugLogCanvas>();
     ASSERT_NE(console, nullptr);
     ASSERT_NE(console->txt_Log, nullptr);
 
@@ -401,19 +401,19 @@ TEST_F(RemoteConfigTest, TheOverlayDrawsOnTopAndShowsLinesFromAnyThread) {
     Frames(1);
     const std::string& later = console->txt_Log->text;
     EXPECT_EQ(std::count(later.begin(), later.end(), '\n') + 1,
-              static_cast<long>(ZemraGame::DebugLogCanvans::kLines));
+              static_cast<long>(ZemraGame::DebugLogCanvas::kLines));
     EXPECT_EQ(later.find("first line for the overlay"), std::string::npos);
     EXPECT_EQ(later.substr(later.rfind('\n') + 1), "numbered line 49");
 
     // Hidden and shown again: the same overlay, not a second one.
-    gm->SetDebugLogCanvansState(false);
+    gm->SetDebugLogCanvasState(false);
     EXPECT_FALSE(overlay->activeSelf());
-    gm->SetDebugLogCanvansState(true);
+    gm->SetDebugLogCanvasState(true);
     EXPECT_EQ(gm->obj_DebugLog, overlay);
     EXPECT_TRUE(overlay->activeSelf());
     int overlays = 0;
     for (const auto& child : gm->gameObject()->children())
-        overlays += child->GetComponent<ZemraGame::DebugLogCanvans>() != nullptr ? 1 : 0;
+        overlays += child->GetComponent<ZemraGame::DebugLogCanvas>() != nullptr ? 1 : 0;
     EXPECT_EQ(overlays, 1);
 }
 

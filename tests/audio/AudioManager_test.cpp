@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "src/audio/AudioManager.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ protected:
         auto cfgAsset = std::make_shared<ZemraGame::WCFGDataAsset>();
         cfgAsset->audioCFG.audioTable = {{33, "sfx_pop"}, {11, "bgm_main"}};
         auto* host = engine::GameObject::Create("GameManager");
-        cfg_ = host->AddComponent<ZemraGame::CFGMananger>();
+        cfg_ = host->AddComponent<ZemraGame::ConfigManager>();
         cfg_->Init(cfgAsset, nullptr);
         audio_ = host->AddComponent<AudioManager>();
         audio_->Init(settings_, cfg_);
@@ -71,7 +71,7 @@ protected:
 
     fs::path root_;
     ZemraGame::SettingDataAsset settings_;
-    ZemraGame::CFGMananger* cfg_ = nullptr;
+    ZemraGame::ConfigManager* cfg_ = nullptr;
     AudioManager* audio_ = nullptr;
 };
 

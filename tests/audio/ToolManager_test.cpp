@@ -31,13 +31,13 @@ protected:
 };
 
 TEST_F(ToolManagerTest, FailurePulsesTwiceTheIntervalApartWithoutBlocking) {
-    tools_.FailVirBrator(50, 90);
+    tools_.FailVibrate(50, 90);
     EXPECT_EQ(Pulses(), (std::vector<int64_t>{50}));
     Frames(5);  // 83 ms of frames: not yet
     EXPECT_EQ(Pulses().size(), 1u);
     Frames(1);  // 100 ms
     EXPECT_EQ(Pulses(), (std::vector<int64_t>{50, 50}));
-    tools_.SucVirBrator(20);
+    tools_.SuccessVibrate(20);
     EXPECT_EQ(Pulses().back(), 20);
 }
 

@@ -28,7 +28,7 @@ TEST(BubbleRecordTest, LayersAreSetAndReplaced) {
     EXPECT_EQ(b.bubbleBaseType1, K::Blue);
     EXPECT_EQ(b.bubbleBaseType2, K::None);
     EXPECT_EQ(b.bubbleBaseType4, K::Lock);
-    EXPECT_FALSE(b.GetIsCanDisAppearBuff());
+    EXPECT_FALSE(b.GetIsCanDisappearBuff());
 
     b.SetTypeOneSprite(K::Cyan);
     EXPECT_EQ(b.bubbleBaseType1, K::Cyan);
@@ -37,7 +37,7 @@ TEST(BubbleRecordTest, LayersAreSetAndReplaced) {
     b.SpreadBubble(K::Ice);
     EXPECT_EQ(b.bubbleBaseType4, K::Ice) << "spreading replaces the lock";
     b.SpreadBubble(K::None);
-    EXPECT_TRUE(b.GetIsCanDisAppearBuff());
+    EXPECT_TRUE(b.GetIsCanDisappearBuff());
 }
 
 TEST(BubbleRecordTest, OneCoverStepPerHit) {
@@ -58,12 +58,12 @@ TEST(BubbleRecordTest, OneCoverStepPerHit) {
         BaseBubble answered;
         answered.SetSprite(c.kind, K::None, K::None, c.before);
         engine::LogCapture log;
-        EXPECT_EQ(answered.DisAppearBuff(), c.leaves) << what;
+        EXPECT_EQ(answered.DisappearBuff(), c.leaves) << what;
         EXPECT_EQ(answered.bubbleBaseType4, c.after) << what;
 
         BaseBubble silent;
         silent.SetSprite(c.kind, K::None, K::None, c.before);
-        silent.DisAppearBuffAndShowAni();
+        silent.DisappearBuffAndShowAni();
         EXPECT_EQ(silent.bubbleBaseType4, c.after) << what;
         EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0) << what;
     }
@@ -72,11 +72,11 @@ TEST(BubbleRecordTest, OneCoverStepPerHit) {
 TEST(BubbleRecordTest, DoubleLockNeedsThreeHits) {
     BaseBubble b;
     b.SetSprite(K::Green, K::None, K::None, K::DoubleLock);
-    EXPECT_FALSE(b.DisAppearBuff());
+    EXPECT_FALSE(b.DisappearBuff());
     EXPECT_EQ(b.bubbleBaseType4, K::Lock);
-    EXPECT_FALSE(b.DisAppearBuff());
+    EXPECT_FALSE(b.DisappearBuff());
     EXPECT_EQ(b.bubbleBaseType4, K::None);
-    EXPECT_TRUE(b.DisAppearBuff());
+    EXPECT_TRUE(b.DisappearBuff());
 }
 
 TEST(BubbleRecordTest, AValueThatIsNoCoverIsReportedAndKept) {
@@ -84,9 +84,9 @@ TEST(BubbleRecordTest, AValueThatIsNoCoverIsReportedAndKept) {
         BaseBubble b;
         b.SetSprite(K::Red, K::None, K::None, odd);
         engine::LogCapture log;
-        EXPECT_FALSE(b.DisAppearBuff());
+        EXPECT_FALSE(b.DisappearBuff());
         EXPECT_EQ(b.bubbleBaseType4, odd);
-        b.DisAppearBuffAndShowAni();
+        b.DisappearBuffAndShowAni();
         EXPECT_EQ(b.bubbleBaseType4, odd);
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "有问题！"), 2);
     }

@@ -150,7 +150,7 @@ TEST(BoardDifferentialTest, BoardsShapedByPopsAndFallsStayInStep) {
                 BubbleUtils::GetDisappearMatchers(level, shot, BubbleUtils::CheckIsMatchBubble).group;
             if (group.size() > 2) {
                 for (BaseBubble* b : group)
-                    if (b->DisAppearBuff()) level.SetBubble(b->row, b->column, nullptr);
+                    if (b->DisappearBuff()) level.SetBubble(b->row, b->column, nullptr);
             } else {
                 level.SetBubble(shot->row, shot->column, nullptr);  // a tool took it instead
             }

@@ -46,11 +46,11 @@ protected:
         box.sizeDelta = {1080.f, 1920.f};
         locator = engine::GameObject::Create("obj_Locatation", container);
         locator->transform().anchorMin = locator->transform().anchorMax = {0.f, 1.f};
-        BubbleUtils::SetLocatation(locator);
+        BubbleUtils::SetLocation(locator);
         Rows(12);
     }
     void TearDown() override {
-        BubbleUtils::SetLocatation(nullptr);
+        BubbleUtils::SetLocation(nullptr);
         engine::SceneManager::Instance().Reset();
     }
 
@@ -62,7 +62,7 @@ protected:
     Piece* Put(int row, int column, K kind, K cover = K::None, K second = K::None) {
         auto* obj = engine::GameObject::Create("Bubble", container);
         auto* piece = obj->AddComponent<Piece>();
-        piece->isInPoo = false;  // as if issued by a pool, so the board may hand it back
+        piece->isInPool = false;  // as if issued by a pool, so the board may hand it back
         piece->SetSprite(kind, second, K::None, cover);
         piece->row = row;
         piece->column = column;

@@ -48,8 +48,8 @@ TEST_F(GridTest, NewLevelHandsThePiecesBackAndEmptiesTheGrid) {
     BaseBubble* b = Put(5, 3, K::Metal);
     engine::LogCapture log;
     level.NewLevel(EmptyLayout(2));
-    EXPECT_TRUE(a->isInPoo);
-    EXPECT_TRUE(b->isInPoo);
+    EXPECT_TRUE(a->isInPool);
+    EXPECT_TRUE(b->isInPool);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0) << "each piece is returned exactly once";
     EXPECT_EQ(level.rows, 2);
     EXPECT_EQ(level.ToString(), "OOOOOOOOOOO\nOOOOOOOOOO\n");
@@ -145,10 +145,10 @@ TEST_F(GridTest, StoringOutsideTheGridIsReportedAndChangesNothing) {
 
 TEST_F(GridTest, AutoAddRowFillsUpToTheAskedCount) {
     Rows(2);
-    level.CheackAutoAddRow(5);
+    level.CheckAutoAddRow(5);
     EXPECT_EQ(level.rows, 5);
     EXPECT_EQ(level.Tiles[4].size(), 11u);
-    level.CheackAutoAddRow(3);
+    level.CheckAutoAddRow(3);
     EXPECT_EQ(level.rows, 5) << "never shrinks";
 }
 
@@ -181,8 +181,8 @@ TEST_F(GridTest, TextFormMarksOccupiedCells) {
 // A piece that records which collider radius the board asked for.
 class RadiusPiece : public engine::Cloneable<RadiusPiece, BaseBubble> {
 public:
-    void SetNormalCircleRadies() override { last = "normal"; }
-    void SetCheckCircleRadies() override { last = "check"; }
+    void SetNormalCircleRadius() override { last = "normal"; }
+    void SetCheckCircleRadius() override { last = "check"; }
     std::string last;
 };
 

@@ -32,7 +32,7 @@ TEST(BubbleRuleTest, Scores) {
                                            {ShootType::Thunder, 6, 290},
                                            {ShootType::RainBow, 0, 20},
                                            {ShootType::Rocket, 1, 40}})
-        EXPECT_EQ(BubbleRule::GetDisAppearBubbleScore(c.type, c.count), c.score)
+        EXPECT_EQ(BubbleRule::GetDisappearBubbleScore(c.type, c.count), c.score)
             << static_cast<int>(c.type) << " x " << c.count;
     EXPECT_EQ(BubbleRule::GetFallingBubbleScore(4), 400);
     EXPECT_EQ(BubbleRule::GetFallingBubbleScore(0), 0);

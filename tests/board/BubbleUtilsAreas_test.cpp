@@ -108,14 +108,14 @@ TEST_F(AreaTest, ThunderScoresAfterItsBlastBombBefore) {
     ASSERT_EQ(list.size(), 7u);
     int destroyed = 0;
     for (size_t i = 1; i < list.size(); ++i)
-        destroyed += list[i]->DisAppearBuff() ? 1 : 0;
+        destroyed += list[i]->DisappearBuff() ? 1 : 0;
     EXPECT_EQ(destroyed, 4);
     EXPECT_EQ(At(3, 2)->bubbleBaseType4, K::None);
     EXPECT_EQ(At(3, 5)->bubbleBaseType4, K::None);
     int scored = 0;
     for (size_t i = 1; i < list.size(); ++i)
-        scored += BubbleUtils::GetBubbleIsCanOnceDisAppear(list[i]) ? 1 : 0;
-    EXPECT_EQ(BubbleRule::GetDisAppearBubbleScore(ShootType::Thunder, scored), 290);
+        scored += BubbleUtils::GetBubbleIsCanOnceDisappear(list[i]) ? 1 : 0;
+    EXPECT_EQ(BubbleRule::GetDisappearBubbleScore(ShootType::Thunder, scored), 290);
 
     Rows(12);
     BaseBubble* bomb = Put(4, 5, K::None);
@@ -126,11 +126,11 @@ TEST_F(AreaTest, ThunderScoresAfterItsBlastBombBefore) {
     const auto area = BubbleUtils::GetBombMatches(level, bomb);
     scored = 0;
     for (size_t i = 1; i < area.size(); ++i)
-        scored += BubbleUtils::GetBubbleIsCanOnceDisAppear(area[i]) ? 1 : 0;
+        scored += BubbleUtils::GetBubbleIsCanOnceDisappear(area[i]) ? 1 : 0;
     EXPECT_EQ(scored, 1) << "only the uncovered green";
     std::vector<bool> leaves;
     for (size_t i = 1; i < area.size(); ++i)
-        leaves.push_back(area[i]->DisAppearBuff());
+        leaves.push_back(area[i]->DisappearBuff());
     EXPECT_EQ(leaves, (std::vector<bool>{false, false, true})) << "diamond stays, lock goes, green leaves";
     EXPECT_EQ(At(3, 4)->bubbleBaseType4, K::Ice);
 }
@@ -189,9 +189,9 @@ TEST_F(AreaTest, RainbowTouchingOnlySpecialKindsTakesNothing) {
 TEST_F(AreaTest, CellDistanceCountsRowsAndColumns) {
     BaseBubble* a = Put(2, 3, K::Red);
     BaseBubble* b = Put(5, 1, K::Red);
-    EXPECT_EQ(BubbleUtils::GetBubbleDisTance(a, b), 5);
-    EXPECT_EQ(BubbleUtils::GetBubbleDisTance(b, a), 5);
-    EXPECT_EQ(BubbleUtils::GetBubbleDisTance(a, a), 0);
+    EXPECT_EQ(BubbleUtils::GetBubbleDistance(a, b), 5);
+    EXPECT_EQ(BubbleUtils::GetBubbleDistance(b, a), 5);
+    EXPECT_EQ(BubbleUtils::GetBubbleDistance(a, a), 0);
 }
 
 struct SpreadCase {

@@ -92,7 +92,7 @@ TEST_F(FallingTest, BoardListsByRowRange) {
     Put(12, 0, K::Blue);
     EXPECT_EQ(BubbleUtils::GetAllBubbles(level).size(), 14u);
     EXPECT_EQ(BubbleUtils::GetAllReduceBubble(level).size(), 14u);
-    const std::vector<RC> bottom = Cells(BubbleUtils::GetButtomBubble(level));
+    const std::vector<RC> bottom = Cells(BubbleUtils::GetBottomBubble(level));
     ASSERT_EQ(bottom.size(), 11u) << "the last 10 occupied rows: 3 to 12";
     EXPECT_EQ(bottom.front(), RC(3, 3));
     EXPECT_EQ(bottom[9], RC(12, 0));
@@ -101,7 +101,7 @@ TEST_F(FallingTest, BoardListsByRowRange) {
     Rows(14);
     Put(0, 1, K::Red);
     Put(2, 1, K::Red);
-    EXPECT_EQ(Cells(BubbleUtils::GetButtomBubble(level)), (std::vector<RC>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(Cells(BubbleUtils::GetBottomBubble(level)), (std::vector<RC>{{0, 1}, {2, 1}}));
 }
 
 TEST(BubblePredicateTest, ScoredAndCountedKinds) {
@@ -120,7 +120,7 @@ TEST(BubblePredicateTest, ScoredAndCountedKinds) {
                                            {K::None, K::None, false, false}}) {
         BaseBubble b;
         b.SetSprite(c.kind, K::None, K::None, c.cover);
-        EXPECT_EQ(BubbleUtils::GetBubbleIsCanOnceDisAppear(&b), c.leavesWhenPopped)
+        EXPECT_EQ(BubbleUtils::GetBubbleIsCanOnceDisappear(&b), c.leavesWhenPopped)
             << static_cast<int>(c.kind);
         EXPECT_EQ(BubbleUtils::IsCanReduceCountBubble(&b), c.countsDown) << static_cast<int>(c.kind);
     }

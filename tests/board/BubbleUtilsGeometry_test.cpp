@@ -65,13 +65,13 @@ TEST_F(GeometryTest, FreeCellsAroundACellInCandidateOrder) {
         {11, 3, {{11, 3}, {10, 3}, {10, 4}, {11, 2}, {11, 4}, {12, 3}, {12, 4}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Pairs(BubbleUtils::GetEmeptyNeighbours(c.row, c.column, level)), c.expected)
+        EXPECT_EQ(Pairs(BubbleUtils::GetEmptyNeighbours(c.row, c.column, level)), c.expected)
             << c.row << "," << c.column;
 
     Put(2, 5, K::Red);
     Put(1, 5, K::Red);
     Put(3, 4, K::Red);
-    EXPECT_EQ(Pairs(BubbleUtils::GetEmeptyNeighbours(2, 5, level)),
+    EXPECT_EQ(Pairs(BubbleUtils::GetEmptyNeighbours(2, 5, level)),
               (std::vector<RC>{{1, 4}, {2, 4}, {2, 6}, {3, 5}}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(GeometryTest, RestingCellAfterTouchingABubble) {
         {"nearer lower right", {560.f, -300.f, 0.f}, {3, 5}},
     };
     for (const Case& c : cases) {
-        const auto stay = BubbleUtils::CaculateBubbleShouldStayPos(c.centre, 2, 5, level, false);
+        const auto stay = BubbleUtils::CalculateBubbleShouldStayPos(c.centre, 2, 5, level, false);
         ASSERT_TRUE(stay.has_value()) << c.what;
         EXPECT_EQ(RC(stay->row, stay->column), c.expected) << c.what;
         EXPECT_EQ(stay->pos, BubbleUtils::GetBubbleLocalPos(c.expected.first, c.expected.second)) << c.what;
@@ -115,7 +115,7 @@ TEST_F(GeometryTest, RestingCellAfterTouchingABubble) {
 TEST_F(GeometryTest, RestingCellNeverAboveTheTopWall) {
     BaseBubble* hit = Put(0, 5, K::Red);
     // The cells of row -1 are nearest, but a shot cannot rest there.
-    auto stay = BubbleUtils::CaculateBubbleShouldStayPos({560.f, 10.f, 0.f}, 0, 5, level, false);
+    auto stay = BubbleUtils::CalculateBubbleShouldStayPos({560.f, 10.f, 0.f}, 0, 5, level, false);
     ASSERT_TRUE(stay.has_value());
     EXPECT_EQ(RC(stay->row, stay->column), RC(0, 6));
 
@@ -124,7 +124,7 @@ TEST_F(GeometryTest, RestingCellNeverAboveTheTopWall) {
     for (RC cell : std::vector<RC>{{0, 4}, {0, 6}, {1, 4}, {1, 5}})
         Put(cell.first, cell.second, K::Blue);
     engine::LogCapture log;
-    stay = BubbleUtils::CaculateBubbleShouldStayPos({560.f, 10.f, 0.f}, 0, 5, level, true);
+    stay = BubbleUtils::CalculateBubbleShouldStayPos({560.f, 10.f, 0.f}, 0, 5, level, true);
     EXPECT_FALSE(stay.has_value());
     EXPECT_EQ(log.Count(engine::LogLevel::Debug, "找到2个空邻居"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "查找邻居失败！BubbleID7.空邻居个数：2Row:0Cloumn:5"), 1);
@@ -133,7 +133,7 @@ TEST_F(GeometryTest, RestingCellNeverAboveTheTopWall) {
 TEST_F(GeometryTest, RestingCellBelowTheLastRow) {
     Rows(3);
     Put(2, 5, K::Red);
-    const auto stay = BubbleUtils::CaculateBubbleShouldStayPos({560.f, -300.f, 0.f}, 2, 5, level, false);
+    const auto stay = BubbleUtils::CalculateBubbleShouldStayPos({560.f, -300.f, 0.f}, 2, 5, level, false);
     ASSERT_TRUE(stay.has_value());
     EXPECT_EQ(RC(stay->row, stay->column), RC(3, 5));
     EXPECT_EQ(level.rows, 3) << "the grid grows only when the shot is stored";
@@ -157,14 +157,14 @@ TEST_F(GeometryTest, RestingCellAtTheTopWall) {
         Rows(2);
         for (int col : c.occupied)
             Put(0, col, K::Red);
-        const auto stay = BubbleUtils::CaculateBubbleShouldStayPos(engine::Vector3{c.x, -20.f, 0.f}, level);
+        const auto stay = BubbleUtils::CalculateBubbleShouldStayPos(engine::Vector3{c.x, -20.f, 0.f}, level);
         EXPECT_EQ(RC(stay.row, stay.column), RC(0, c.expected)) << c.what;
         EXPECT_EQ(stay.pos, BubbleUtils::GetBubbleLocalPos(0, c.expected)) << c.what;
     }
     Rows(2);
     for (int col = 0; col < 11; ++col)
         Put(0, col, K::Red);
-    const auto full = BubbleUtils::CaculateBubbleShouldStayPos(engine::Vector3{700.f, -20.f, 0.f}, level);
+    const auto full = BubbleUtils::CalculateBubbleShouldStayPos(engine::Vector3{700.f, -20.f, 0.f}, level);
     EXPECT_EQ(RC(full.row, full.column), RC(0, 0));
     EXPECT_EQ(full.pos, BubbleUtils::GetBubbleLocalPos(0, 0));
 }

@@ -164,7 +164,7 @@ TEST_F(MatchingTest, LockedMembersKeepTheirPlaceWhenTheGroupPops) {
     ASSERT_EQ(result.group, (std::vector<BaseBubble*>{shot, a, b})) << "three, covers included: it pops";
     std::vector<bool> leaves;
     for (BaseBubble* m : result.group)
-        leaves.push_back(m->DisAppearBuff());
+        leaves.push_back(m->DisappearBuff());
     EXPECT_EQ(leaves, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(a->bubbleBaseType4, K::None);
     EXPECT_EQ(b->bubbleBaseType4, K::Lock);

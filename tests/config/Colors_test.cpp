@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 
 using engine::Color;
-using ZemraGame::CFGMananger;
+using ZemraGame::ConfigManager;
 using ZemraGame::ToolType;
 using ZemraGame::Games::BubbleBaseType;
 
@@ -70,8 +70,8 @@ double SmallestDistance(std::span<const Color> colors, const Matrix& m, std::str
 // About 10 units is where two bubble colours stop being confused at a glance; 15 leaves margin.
 constexpr double kMinDistance = 15.0;
 
-TEST(CFGManangerColorTest, KindColoursStayApartUnderEveryVision) {
-    const CFGMananger mgr;
+TEST(ConfigManagerColorTest, KindColoursStayApartUnderEveryVision) {
+    const ConfigManager mgr;
     std::array<Color, 6> kinds;
     for (int32_t k = 1; k <= 6; ++k)
         kinds[static_cast<size_t>(k - 1)] = mgr.GetColor(static_cast<BubbleBaseType>(k));
@@ -81,18 +81,18 @@ TEST(CFGManangerColorTest, KindColoursStayApartUnderEveryVision) {
     }
 }
 
-TEST(CFGManangerColorTest, ToolColoursStayApartUnderEveryVision) {
-    const CFGMananger mgr;
+TEST(ConfigManagerColorTest, ToolColoursStayApartUnderEveryVision) {
+    const ConfigManager mgr;
     std::array<Color, 4> tools;
     for (int32_t t = 1; t <= 4; ++t)
-        tools[static_cast<size_t>(t - 1)] = mgr.GetCorlor(static_cast<ToolType>(t));
+        tools[static_cast<size_t>(t - 1)] = mgr.GetToolColor(static_cast<ToolType>(t));
     for (const Vision& v : kVisions) {
         std::string pair;
         EXPECT_GE(SmallestDistance(tools, v.m, pair), kMinDistance) << v.name << " tools " << pair;
     }
 }
 
-TEST(CFGManangerColorTest, TheCheckCatchesARedGreenPair) {
+TEST(ConfigManagerColorTest, TheCheckCatchesARedGreenPair) {
     // Plain red and green look alike to a deuteranope; the measure must say so.
     const std::array<Color, 2> redGreen = {Color::FromBytes(200, 60, 40), Color::FromBytes(60, 160, 40)};
     std::string pair;
@@ -100,20 +100,20 @@ TEST(CFGManangerColorTest, TheCheckCatchesARedGreenPair) {
     EXPECT_LT(SmallestDistance(redGreen, kVisions[2].m, pair), kMinDistance);
 }
 
-TEST(CFGManangerColorTest, ColoursFollowTheLayoutAndOthersAreWhite) {
-    CFGMananger mgr;
+TEST(ConfigManagerColorTest, ColoursFollowTheLayoutAndOthersAreWhite) {
+    ConfigManager mgr;
     mgr.colors[4] = Color::FromBytes(1, 2, 3);
     mgr.toolColor[2] = Color::FromBytes(4, 5, 6);
     EXPECT_EQ(mgr.GetColor(BubbleBaseType::Purple), Color::FromBytes(1, 2, 3));
-    EXPECT_EQ(mgr.GetCorlor(ToolType::RainBow), Color::FromBytes(4, 5, 6));
+    EXPECT_EQ(mgr.GetToolColor(ToolType::RainBow), Color::FromBytes(4, 5, 6));
 
     engine::LogCapture log;
     EXPECT_EQ(mgr.GetColor(BubbleBaseType::Metal), Color::White());
     EXPECT_EQ(mgr.GetColor(BubbleBaseType::None), Color::White());
     EXPECT_EQ(mgr.GetColor(BubbleBaseType::D_Red), Color::White());
     EXPECT_EQ(mgr.GetColor(static_cast<BubbleBaseType>(-3)), Color::White());
-    EXPECT_EQ(mgr.GetCorlor(static_cast<ToolType>(0)), Color::White());
-    EXPECT_EQ(mgr.GetCorlor(static_cast<ToolType>(5)), Color::White());
+    EXPECT_EQ(mgr.GetToolColor(static_cast<ToolType>(0)), Color::White());
+    EXPECT_EQ(mgr.GetToolColor(static_cast<ToolType>(5)), Color::White());
     EXPECT_EQ(log.Count("缺失的颜色示例：Metal"), 1);
     EXPECT_EQ(log.Count("缺失的颜色示例：D_Red"), 1);
     EXPECT_EQ(log.Count("缺失的颜色示例：-3"), 1);

@@ -4,19 +4,19 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "support/EngineFixture.h"
 
 using engine::Color;
 using nlohmann::json;
-using ZemraGame::CFGMananger;
+using ZemraGame::ConfigManager;
 
 namespace {
 
 TEST(ConfigComponentsTest, TemplateColoursReplaceOnlyTheEntriesThatRead) {
-    CFGMananger mgr;
-    const CFGMananger defaults;
-    ZemraGame::ReadCFGManangerFields(mgr, json::parse(R"({
+    ConfigManager mgr;
+    const ConfigManager defaults;
+    ZemraGame::ReadConfigManagerFields(mgr, json::parse(R"({
         "colors": [[1, 0, 0], [0, 1, 0, 0.5], "white", [2, -1, 0.25], [1, 1], [0, 0, 0, 1, 1], [0.1, 0.2, 0.3]],
         "toolColor": {"0": [1, 1, 1]}
     })"));
@@ -36,11 +36,11 @@ TEST_F(ConfigComponentsSceneTest, TheRegistryBuildsTheManagerByName) {
     ZemraGame::RegisterConfigComponents();  // a second call changes nothing
     auto* object = engine::GameObject::Create("GameManager");
     auto* component = engine::ComponentRegistry::Instance().Add(
-        *object, "CFGMananger", json::parse(R"({"type": "CFGMananger", "toolColor": [[0, 0, 1]]})"));
+        *object, "ConfigManager", json::parse(R"({"type": "ConfigManager", "toolColor": [[0, 0, 1]]})"));
     ASSERT_NE(component, nullptr);
-    auto* mgr = object->GetComponent<CFGMananger>();
+    auto* mgr = object->GetComponent<ConfigManager>();
     ASSERT_EQ(mgr, component);
-    EXPECT_EQ(mgr->GetCorlor(ZemraGame::ToolType::Bomb), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(mgr->GetToolColor(ZemraGame::ToolType::Bomb), (Color{0, 0, 1, 1}));
 }
 
 }  // namespace

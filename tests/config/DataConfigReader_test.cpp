@@ -51,7 +51,7 @@ TEST(DataConfigReaderTest, ReadsEveryTableOfTheFormat) {
     ASSERT_NE(cfg, nullptr);
     EXPECT_TRUE(log.lines().empty());
 
-    const auto& levels = cfg->smallGameCFG.bubbleLevelnfo;
+    const auto& levels = cfg->smallGameCFG.bubbleLevelInfo;
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].levelID, 1);
     EXPECT_FALSE(levels[0].isHard);
@@ -77,29 +77,29 @@ TEST(DataConfigReaderTest, ReadsEveryTableOfTheFormat) {
     EXPECT_EQ(info.activityContainPosCardId, (std::vector<int32_t>{4, 5}));
     EXPECT_EQ(info.towerActivityItemID, (std::vector<std::string>{"t1", "t2"}));
     const auto& card = cfg->activityCFG.cardItems.at(0);
-    EXPECT_EQ(card.cardSourceNmae, "card");
+    EXPECT_EQ(card.cardSourceName, "card");
     EXPECT_EQ(card.colorIDs, (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(card.targetScores, (std::vector<int32_t>{100, 200}));
     EXPECT_EQ(card.awardAddTipsCount, 2);
     const auto& tower = cfg->activityCFG.towerItemInfos.at(0);
     EXPECT_EQ(tower.cardIDInfo, "ci");
     EXPECT_EQ(static_cast<int32_t>(tower.towerType), 2);
-    const auto& month = cfg->dailyChallangeCFG.dailyChallangeDatas.at(0);
-    EXPECT_EQ(month.mouth, 2);
+    const auto& month = cfg->dailyChallengeCFG.dailyChallengeDatas.at(0);
+    EXPECT_EQ(month.month, 2);
     EXPECT_EQ(month.trophyName, "cup");
-    ASSERT_EQ(month.dailyChallangeDayInfo.size(), 2u);
-    EXPECT_EQ(month.dailyChallangeDayInfo[1].id, 9);
+    ASSERT_EQ(month.dailyChallengeDayInfo.size(), 2u);
+    EXPECT_EQ(month.dailyChallengeDayInfo[1].id, 9);
 }
 
 TEST(DataConfigReaderTest, AnObjectWithoutTablesHoldsFiveEmptyTables) {
     for (const char* text : {"{}", R"({"audioCFG": {}, "smallGameCFG": {"bubbleLevelnfo": null}})"}) {
         const auto cfg = DataConfigReader::FromText(text);
         ASSERT_NE(cfg, nullptr) << text;
-        EXPECT_TRUE(cfg->smallGameCFG.bubbleLevelnfo.empty());
+        EXPECT_TRUE(cfg->smallGameCFG.bubbleLevelInfo.empty());
         EXPECT_TRUE(cfg->audioCFG.audioTable.empty());
         EXPECT_TRUE(cfg->levelCFG.levelItems.empty());
         EXPECT_TRUE(cfg->activityCFG.activityInfo.empty());
-        EXPECT_TRUE(cfg->dailyChallangeCFG.dailyChallangeDatas.empty());
+        EXPECT_TRUE(cfg->dailyChallengeCFG.dailyChallengeDatas.empty());
     }
 }
 
@@ -120,7 +120,7 @@ TEST(DataConfigReaderTest, WrongTypesKeepDefaultsAndTheRestStillReads) {
     ASSERT_NE(cfg, nullptr);
     EXPECT_EQ(cfg->audioCFG.audioTable, (std::map<int32_t, std::string>{{11, "ok"}, {13, "leading zero"}}));
 
-    const auto& levels = cfg->smallGameCFG.bubbleLevelnfo;
+    const auto& levels = cfg->smallGameCFG.bubbleLevelInfo;
     ASSERT_EQ(levels.size(), 4u);  // the element 42 keeps its place as a default record
     EXPECT_EQ(levels[0].levelID, 0);
     EXPECT_FALSE(levels[0].isHard);
@@ -148,9 +148,9 @@ TEST(DataConfigReaderTest, TablesOfTheWrongTypeKeepEmptyTables) {
         R"({"smallGameCFG": [1, 2], "audioCFG": {"audioTable": ["a", "b"]}, "activityCFG": "x",
             "dailyChallangeCFG": {"dailyChallangeDatas": {"0": {}}}})");
     ASSERT_NE(cfg, nullptr);
-    EXPECT_TRUE(cfg->smallGameCFG.bubbleLevelnfo.empty());
+    EXPECT_TRUE(cfg->smallGameCFG.bubbleLevelInfo.empty());
     EXPECT_TRUE(cfg->audioCFG.audioTable.empty());
-    EXPECT_TRUE(cfg->dailyChallangeCFG.dailyChallangeDatas.empty());
+    EXPECT_TRUE(cfg->dailyChallengeCFG.dailyChallengeDatas.empty());
 }
 
 TEST(DataConfigReaderTest, UnreadableTextGivesNoneWithOneErrorLine) {
@@ -196,7 +196,7 @@ TEST(DataConfigReaderTest, HostileListsCannotFloodTheLog) {
     LogCapture log;
     const auto cfg = DataConfigReader::FromText(text);
     ASSERT_NE(cfg, nullptr);
-    EXPECT_EQ(cfg->smallGameCFG.bubbleLevelnfo.size(), 5000u);
+    EXPECT_EQ(cfg->smallGameCFG.bubbleLevelInfo.size(), 5000u);
     EXPECT_LE(log.lines().size(), 21u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "4980 more"), 1);
 }
@@ -229,7 +229,7 @@ TEST(DataConfigReaderTest, LevelsTooLargeToOpenAreRefusedAndKeepTheirPlace) {
     const auto cfg = DataConfigReader::FromJson({{"smallGameCFG", {{"bubbleLevelnfo", table}}}});
     ASSERT_NE(cfg, nullptr);
     const auto& levels = cfg->smallGameCFG;
-    ASSERT_EQ(levels.bubbleLevelnfo.size(), std::size(cases));
+    ASSERT_EQ(levels.bubbleLevelInfo.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
@@ -246,7 +246,7 @@ TEST(DataConfigReaderTest, LevelsTooLargeToOpenAreRefusedAndKeepTheirPlace) {
                                 std::to_string(i) + "]: level " + std::to_string(number) +
                                 " refused: " + c.refusal),
                   1);
-        EXPECT_TRUE(levels.bubbleLevelnfo[i].bubbleData.empty());
+        EXPECT_TRUE(levels.bubbleLevelInfo[i].bubbleData.empty());
         LogCapture open;
         EXPECT_EQ(levels.GetBubbleLevelCFG(number), nullptr);
         EXPECT_EQ(open.Count(LogLevel::Error, "level record " + std::to_string(number) + " was refused"), 1);
@@ -273,7 +273,7 @@ protected:
 TEST_F(DataConfigFileTest, ReadsAFileAndRefusesMissingDirectoriesAndOversizedOnes) {
     const auto cfg = DataConfigReader::FromFile(Write("DataConfig.json", kFullAsset));
     ASSERT_NE(cfg, nullptr);
-    EXPECT_EQ(cfg->smallGameCFG.bubbleLevelnfo.size(), 2u);
+    EXPECT_EQ(cfg->smallGameCFG.bubbleLevelInfo.size(), 2u);
 
     LogCapture log;
     EXPECT_EQ(DataConfigReader::FromFile(dir_ / "missing.json"), nullptr);

@@ -7,7 +7,7 @@
 
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "src/config/LocalizationFallback.h"
 
 using engine::LogCapture;
@@ -40,7 +40,7 @@ TEST(LocalizationConfigReaderTest, ReadsTheLanguagesByPosition) {
 
     // End to end: the reader's list serves the manager in the device's language.
     engine::Culture::SetOverride("pt-BR");
-    ZemraGame::CFGMananger mgr;
+    ZemraGame::ConfigManager mgr;
     mgr.Init(nullptr, std::make_shared<ZemraGame::LanguageList>(asset->table));
     engine::Culture::SetOverride("");
     EXPECT_EQ(ZemraGame::LocalizationFallback::Text(&mgr, 1), (ZemraGame::TextAndFont{"Jogar", 0}));

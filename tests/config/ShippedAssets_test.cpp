@@ -72,7 +72,7 @@ TEST(ShippedAssetsTest, DataConfigReadsCleanly) {
     ASSERT_NE(cfg, nullptr);
     for (const auto& line : log.lines())
         ADD_FAILURE() << line.text;
-    EXPECT_FALSE(cfg->smallGameCFG.bubbleLevelnfo.empty());
+    EXPECT_FALSE(cfg->smallGameCFG.bubbleLevelInfo.empty());
     EXPECT_FALSE(cfg->audioCFG.audioTable.empty());
 }
 

@@ -20,7 +20,7 @@ namespace {
 SmallGameCFGDataAsset TableOf(int32_t n) {
     SmallGameCFGDataAsset table;
     for (int32_t p = 0; p < n; ++p) {
-        auto& level = table.bubbleLevelnfo.emplace_back();
+        auto& level = table.bubbleLevelInfo.emplace_back();
         level.levelID = 1000 + p + 1;
         level.isHard = (p + 1) % 5 == 0;
     }
@@ -58,7 +58,7 @@ TEST(SmallGameCFGDataAssetTest, NumbersZeroAndBelowAndAnEmptyTableFindNothing) {
     EXPECT_EQ(empty.GetBubbleLevelCFG(5), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "未找到关卡ID配置，ID：5"), 1);
     EXPECT_FALSE(empty.GetLevelIsHard(5));
-    EXPECT_EQ(empty.RanDomGetOneLevel(), nullptr);
+    EXPECT_EQ(empty.RandomGetOneLevel(), nullptr);
 }
 
 TEST(SmallGameCFGDataAssetTest, TryGetBubbleLevelDoesNotWrap) {
@@ -83,10 +83,10 @@ TEST(SmallGameCFGDataAssetTest, RandomLevelReachesEveryRecordAndLogsIt) {
     std::set<int32_t> seen;
     LogCapture log;
     for (int i = 0; i < 200; ++i) {
-        const auto* record = table.RanDomGetOneLevel();
+        const auto* record = table.RandomGetOneLevel();
         ASSERT_NE(record, nullptr);
-        ASSERT_GE(record - table.bubbleLevelnfo.data(), 0);
-        ASSERT_LT(record - table.bubbleLevelnfo.data(), 5);
+        ASSERT_GE(record - table.bubbleLevelInfo.data(), 0);
+        ASSERT_LT(record - table.bubbleLevelInfo.data(), 5);
         seen.insert(record->levelID);
     }
     EXPECT_EQ(seen, (std::set<int32_t>{1001, 1002, 1003, 1004, 1005}));

@@ -61,9 +61,9 @@ protected:
         });
         checker->OnAssetCheckCompleted.AddListener(
             [this](const std::string& size) { sizes_.push_back(size); });
-        checker->OnAssetCheckReStart.AddListener([this] { ++checkRestarts_; });
-        checker->OnAssetDownLoadReStart.AddListener([this] { ++downloadRestarts_; });
-        checker->OnAssetDownLoadCompleted.AddListener(
+        checker->OnAssetCheckRestart.AddListener([this] { ++checkRestarts_; });
+        checker->OnAssetDownloadRestart.AddListener([this] { ++downloadRestarts_; });
+        checker->OnAssetDownloadCompleted.AddListener(
             [this] { completedFrames_.push_back(engine::Time::frameCount()); });
         Frames(1);  // Start hooks
         return checker;
@@ -130,7 +130,7 @@ TEST_F(AssetCheckerTest, WithTheMediatorTheLabelIsLocalAndFailuresAreRetriedUnti
     // The download dies mid-body; the mediator starts it again until the file arrives whole.
     http_.Set(Path("config/DataConfig.json"), {200, kNewConfig, 0, 3});
     reports_.clear();
-    checker->OnStartDownLoad();
+    checker->OnStartDownload();
     ASSERT_TRUE(RunUntil([&] { return downloadRestarts_ >= 2; }));
     EXPECT_GE(log.Count(engine::LogLevel::Error, "Update Asset Failure!!!!"), 2);
     bool sawRetryMessage = false;
@@ -158,7 +158,7 @@ TEST_F(AssetCheckerTest, DownloadReportsItsFractionEachFrame) {
     ASSERT_TRUE(RunUntil([&] { return !sizes_.empty(); }));
     engine::LogCapture log;
     reports_.clear();
-    checker->OnStartDownLoad();
+    checker->OnStartDownload();
     ASSERT_TRUE(RunUntil([&] { return !completedFrames_.empty(); }));
     // While the file is in flight: 0 % each frame, in the report and in the log.
     ASSERT_GE(reports_.size(), 3u);

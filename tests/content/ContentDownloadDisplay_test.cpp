@@ -19,10 +19,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "src/content/ContentComponents.h"
-#include "src/content/DownLoadMananager.h"
+#include "src/content/DownloadManager.h"
 
 using ZemraGame::ContentDownloadDisplay;
-using ZemraGame::DownLoadMananager;
+using ZemraGame::DownloadManager;
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
         ASSERT_NE(display_, nullptr);
         view_ = root_->Find("View");
         ASSERT_NE(view_, nullptr);
-        manager_ = engine::GameObject::Create("DownLoadMananager")->AddComponent<DownLoadMananager>();
+        manager_ = engine::GameObject::Create("DownloadManager")->AddComponent<DownloadManager>();
         auto init = engine::ContentSystem::Instance().InitializeAsync();
         RunUntil([&] { return init.IsDone(); });
     }
@@ -70,7 +70,7 @@ protected:
         std::vector<Frame> frames;
         auto* text = root_->Find("View/txt_Progress")->GetComponent<engine::Text>();
         auto* bar = root_->Find("View/sld_Progress")->GetComponent<engine::Slider>();
-        manager_->DownLoadCacheLog();
+        manager_->DownloadCacheLog();
         auto record = [&] {
             frames.push_back({view_->activeInHierarchy(), text->text, bar->value()});
             for (const auto& end : ends)
@@ -88,7 +88,7 @@ protected:
     engine::GameObject* root_ = nullptr;
     engine::GameObject* view_ = nullptr;
     ContentDownloadDisplay* display_ = nullptr;
-    DownLoadMananager* manager_ = nullptr;
+    DownloadManager* manager_ = nullptr;
 };
 
 TEST_F(ContentDownloadDisplayTest, ABarWithTheSizeAndPercentageShowsWhileTheDownloadRunsAndThenGoes) {

@@ -13,10 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetworkReachability.h"
-#include "src/content/DownLoadMananager.h"
+#include "src/content/DownloadManager.h"
 
 namespace fs = std::filesystem;
-using ZemraGame::DownLoadMananager;
+using ZemraGame::DownloadManager;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         Catalogue(shipped_);
         fs::remove_all(server_);
         fs::copy(shipped_, server_, fs::copy_options::recursive);
-        manager_ = engine::GameObject::Create("DownLoadMananager")->AddComponent<DownLoadMananager>();
+        manager_ = engine::GameObject::Create("DownloadManager")->AddComponent<DownloadManager>();
         Start(true);
     }
     // A start of the program on this device, online or not.
@@ -58,7 +58,7 @@ protected:
         engine::LogCapture log;
         Counts counts;
         const size_t asked = http_.requests().size();
-        manager_->DownLoadCacheLog();
+        manager_->DownloadCacheLog();
         const char* ends[] = {"Update Asset Success!!!!", "Update Asset Failure!!!!",
                               "Not Assets Need Update.", "Get Download Size Failure.", "catalogue refused"};
         RunUntil([&] {
@@ -99,7 +99,7 @@ protected:
         http_.Set(Path("catalog.json"), {200, catalogue.dump()});
     }
 
-    DownLoadMananager* manager_ = nullptr;
+    DownloadManager* manager_ = nullptr;
 };
 
 TEST_F(HostileContentTest, PackWithRightHashesAndOutOfBoundsValuesIsRefusedAtTheNextStart) {

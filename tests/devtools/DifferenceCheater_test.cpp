@@ -92,8 +92,8 @@ TEST_F(DifferenceCheaterTest, ExistsOnlyOnceAskedForAndDrawsNothingHeadless) {
     EXPECT_EQ(layer.panelCount(), panelsBefore + 1);
     EXPECT_FALSE(panel->isOpen);
     EXPECT_EQ(panel->titleRect.height, 40.f);
-    EXPECT_EQ(panel->drawEntinity.size(), 3u);  // title, page toolbar, space
-    EXPECT_EQ(panel->entityDic[DifferenceCheater::WindowType::ZududaRirazev].size(), 1u);
+    EXPECT_EQ(panel->drawEntity.size(), 3u);  // title, page toolbar, space
+    EXPECT_EQ(panel->entityDic[DifferenceCheater::WindowType::Game].size(), 1u);
     EXPECT_EQ(panel->entityDic[DifferenceCheater::WindowType::Tools].size(), 24u);  // 12 rows, each spaced
 
     // Asking again reuses the panel and rebuilds its rows instead of adding more.
@@ -143,7 +143,7 @@ TEST_F(DifferenceCheaterTest, OpensClosesAndKeepsWhereItWasDragged) {
     // The toolbar shows the other page, whose rows each have their own button.
     gui_.choosePage = 1;
     Pass(panel);
-    EXPECT_EQ(panel.selcetPanel, 1);
+    EXPECT_EQ(panel.selectPanel, 1);
     Pass(panel);
     EXPECT_TRUE(gui_.Drew("toolbar:1"));
     EXPECT_FALSE(gui_.Drew("field:100"));
@@ -188,9 +188,9 @@ TEST_F(DifferenceCheaterTest, ToolSwitchesReachTheLogTheAdvertsAndTheLogPanel) {
     ASSERT_NE(sdk, nullptr);
 
     Press(panel, "Close插屏广告");
-    EXPECT_TRUE(sdk->isPassIntertialAd);
+    EXPECT_TRUE(sdk->isPassInterstitialAd);
     Press(panel, "Open插屏广告");
-    EXPECT_FALSE(sdk->isPassIntertialAd);
+    EXPECT_FALSE(sdk->isPassInterstitialAd);
     Press(panel, "Close激励广告");
     EXPECT_TRUE(sdk->isPassRewardAd);
     Press(panel, "Open激励广告");
@@ -236,7 +236,7 @@ TEST_F(DifferenceCheaterTest, AdvertButtonsGoThroughTheGameManager) {
     // With rewarded videos switched off a request is granted at once, as everywhere in the game.
     engine::LogCapture log;
     Press(panel, "Close激励广告");
-    const bool available = sdk->GetRewardAdIsAvailiable();
+    const bool available = sdk->GetRewardAdIsAvailable();
     Press(panel, "播放激励!");
     Frames(2);
     if (available) {
@@ -245,9 +245,9 @@ TEST_F(DifferenceCheaterTest, AdvertButtonsGoThroughTheGameManager) {
         // No video loaded: the game's not-ready window takes the request.
         auto* ui = ZemraGame::UIManager::Instance();
         ASSERT_NE(ui, nullptr);
-        ASSERT_NE(ui->Created("AdNotReadyWIndow"), nullptr);
-        EXPECT_TRUE(ui->Created("AdNotReadyWIndow")->IsOpen());
-        ui->Created("AdNotReadyWIndow")->ClsoeWindowMute();
+        ASSERT_NE(ui->Created("AdNotReadyWindow"), nullptr);
+        EXPECT_TRUE(ui->Created("AdNotReadyWindow")->IsOpen());
+        ui->Created("AdNotReadyWindow")->CloseWindowMute();
     }
 
     Press(panel, "Close插屏广告");
@@ -262,13 +262,13 @@ TEST_F(DifferenceCheaterTest, SpecialScreensOpenTheSurveyAndAskForTheStorePage) 
     devtoolstest::ReportLog reports;
     Press(panel, "打开满意度调查弹窗");
     auto* ui = ZemraGame::UIManager::Instance();
-    ZemraGame::WindowBase* survey = ui->Created("EvaluateGameWIndow");
+    ZemraGame::WindowBase* survey = ui->Created("EvaluateGameWindow");
     ASSERT_NE(survey, nullptr);
     EXPECT_TRUE(survey->IsOpen());
     const auto shown = reports.Reports("judge/window/show");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].args, (nlohmann::json{{"level_account", -1}}));
-    survey->ClsoeWindowMute();
+    survey->CloseWindowMute();
 
     engine::DesktopDeviceTool& device = Device();
     const size_t before = device.openRequests().size();

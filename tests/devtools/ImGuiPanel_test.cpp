@@ -81,7 +81,7 @@ TEST_F(ImGuiPanelTest, DrawsTheCollapsedButtonThenTheOpenWindowWhereThePanelSays
     EXPECT_EQ(panel.windowBound.y, 150.f);
 
     // The tools page draws too.
-    panel.selcetPanel = 1;
+    panel.selectPanel = 1;
     px = Frame();
     EXPECT_GT(Painted(px, 100, 400, 500, 800), 400 * 400 / 2);
 

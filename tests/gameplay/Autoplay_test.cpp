@@ -11,7 +11,7 @@
 #include "src/bot/CasualShotPicker.h"
 #include "src/save/PlayerDataAsset.h"
 #include "src/shooting/Bubble.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 namespace gameplaytest {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(AutoplayTest, WinsTheFirstLevelsOneAfterAnotherThroughTheWindows) {
 // agree with the board rules for the chosen cell and bubble.
 TEST_F(AutoplayTest, APlanSaysWhetherItsShotPops) {
     StartLevel(1);
-    auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ZozeroDederizOzavizizazAV>();
+    auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ShooterController>();
     ASSERT_NE(aim, nullptr);
     ZemraGame::Bot::BotShotPlanner planner(3);
     const ZemraGame::Bot::BotShotPlan plan = planner.Plan(*aim, *game(), true);
@@ -96,8 +96,7 @@ TEST_F(AutoplayTest, TheCoarseSweepChoosesWhatTheFullSweepChooses) {
     for (int level : {1, 7, 25, 35, 45, 60, 85, 110, 135, 170, 199}) {
         SCOPED_TRACE("level " + std::to_string(level));
         StartLevel(level);
-        auto* aim =
-            screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ZozeroDederizOzavizizazAV>();
+        auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ShooterController>();
         ASSERT_NE(aim, nullptr);
         for (uint32_t seed : {1u, 2u, 3u}) {
             BotShotPlanner coarse(seed), full(seed, BotShotPlanner::Sweep::EveryAngle);
@@ -118,7 +117,7 @@ TEST_F(AutoplayTest, TheCoarseSweepChoosesWhatTheFullSweepChooses) {
 // cell the aim really lands in.
 TEST_F(AutoplayTest, ACasualPlanStraightOrOffOneWallAtItsCell) {
     StartLevel(4);
-    auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ZozeroDederizOzavizizazAV>();
+    auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ShooterController>();
     ASSERT_NE(aim, nullptr);
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);

@@ -214,7 +214,7 @@ TEST_F(EndWindowsTest, NextButtonShowsTheHardVariantAndOpensTheNextLevel) {
     const auto* table = ZemraGame::GameManager::Instance()->GetCFG<ZemraGame::SmallGameCFGDataAsset>();
     ASSERT_NE(table, nullptr);
     int32_t beforeHard = 0, beforeNormal = 0;
-    for (int32_t n = 1; n < static_cast<int32_t>(table->bubbleLevelnfo.size()); ++n) {
+    for (int32_t n = 1; n < static_cast<int32_t>(table->bubbleLevelInfo.size()); ++n) {
         if (table->GetLevelIsHard(n + 1) && beforeHard == 0) beforeHard = n;
         if (!table->GetLevelIsHard(n + 1) && beforeNormal == 0) beforeNormal = n;
     }
@@ -255,7 +255,7 @@ TEST_F(EndWindowsTest, WinButtonsWaitForTheResultThenRestartOrLeave) {
     ASSERT_TRUE(WaitUntil([this] { return game()->IsCanShoot(); }, 600));
 
     WinLevel(Targets({1000, 2000, 3000}), 3000, 3);
-    Tap(win->btn_Clsoe);
+    Tap(win->btn_Close);
     EXPECT_FALSE(win->IsOpen());
     EXPECT_FALSE(screen()->IsOpen());
     EXPECT_TRUE(Open("BubbleSelectLevelWindow"));
@@ -269,8 +269,8 @@ TEST_F(EndWindowsTest, DeclinedOfferLeadsToTheFailWindow) {
 
     // No advert can play here: the get button leads to the not-ready notice and grants nothing.
     Tap(offer->btn_Get);
-    ASSERT_TRUE(Open("AdNotReadyWIndow"));
-    ui()->Created("AdNotReadyWIndow")->CloseWindow();
+    ASSERT_TRUE(Open("AdNotReadyWindow"));
+    ui()->Created("AdNotReadyWindow")->CloseWindow();
     // An advert that was skipped or broken off grants nothing either.
     offer->OnGetBall(false);
     EXPECT_TRUE(offer->IsOpen());
@@ -278,7 +278,7 @@ TEST_F(EndWindowsTest, DeclinedOfferLeadsToTheFailWindow) {
     EXPECT_FALSE(game()->IsCanShoot());
     EXPECT_TRUE(Events("level_failed").empty());
 
-    Tap(offer->btn_Clsoe);
+    Tap(offer->btn_Close);
     EXPECT_FALSE(offer->IsOpen());
     BubbleFailGameWindow* fail = Fail();
     ASSERT_NE(fail, nullptr);
@@ -329,7 +329,7 @@ TEST_F(EndWindowsTest, FailWindowCloseLeavesForTheMap) {
     Offer()->OnClickClose();
     BubbleFailGameWindow* fail = Fail();
     ASSERT_TRUE(WaitUntil([fail] { return fail->clickGroup->interactable; }, 120));
-    Tap(fail->btn_Clsoe);
+    Tap(fail->btn_Close);
     EXPECT_FALSE(fail->IsOpen());
     EXPECT_FALSE(screen()->IsOpen());
     EXPECT_TRUE(Open("BubbleSelectLevelWindow"));

@@ -23,7 +23,7 @@
 #include "src/app/InputScript.h"
 #include "src/app/ScriptPlayer.h"
 #include "src/board/BubbleLevelCFG.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/shooting/BubbleGame.h"
 #include "src/ui/UIManager.h"
 #include "support/EngineFixture.h"
@@ -67,10 +67,9 @@ protected:
             << "the level never became playable";
     }
 
-    ZemraGame::RedaruRevodidUvevad* screen() const {
+    ZemraGame::GameScreen* screen() const {
         auto* ui = ZemraGame::UIManager::Instance();
-        return ui ? dynamic_cast<ZemraGame::RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad"))
-                  : nullptr;
+        return ui ? dynamic_cast<ZemraGame::GameScreen*>(ui->Created("GameScreen")) : nullptr;
     }
     ZemraGame::Games::BubbleGame* game() const { return screen() ? screen()->bubbleGame.get() : nullptr; }
 

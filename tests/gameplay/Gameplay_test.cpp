@@ -17,7 +17,7 @@
 #include "src/screens/ToolObj.h"
 #include "src/shooting/BubblePointController.h"
 #include "src/shooting/BubblePointObj.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 namespace gameplaytest {
 namespace {
@@ -50,7 +50,7 @@ std::vector<std::array<int, 3>> Row(int row, const std::vector<int>& kinds) {
 
 class GameplayTest : public GameplayFixture {
 protected:
-    ZemraGame::Games::ZozeroDederizOzavizizazAV* aim() { return game()->shooter->ui; }
+    ZemraGame::Games::ShooterController* aim() { return game()->shooter->ui; }
 
     // Script coordinates (design units from the top-left, y down) of a world point.
     static std::string At(engine::Vector3 world) {
@@ -219,7 +219,7 @@ TEST_F(GameplayTest, ToolsFromTheToolsBarResolveOnTheBoard) {
                                                       : 3;
 
         Play("tap " + At(bar->toolObjs[slot]->obj_Click->transform().position()) + "\nframes 20\n");
-        ASSERT_EQ(aim()->shoootType, tool);
+        ASSERT_EQ(aim()->shootType, tool);
         Play(ShotAt(At(BubbleUtils::GetBubbleWorldPos(1, 4))));
 
         const auto shots = Events("shot");
@@ -230,7 +230,7 @@ TEST_F(GameplayTest, ToolsFromTheToolsBarResolveOnTheBoard) {
         EXPECT_GE(pops.back()["count"].get<int>(), 1);
         EXPECT_EQ(player->GetToolCount(type), 0);
         EXPECT_EQ(game()->shooter->ShotsLeft(), 10) << "a tool shot takes no launcher bubble";
-        EXPECT_EQ(aim()->shoootType, ShootType::Normal);
+        EXPECT_EQ(aim()->shootType, ShootType::Normal);
     }
 }
 

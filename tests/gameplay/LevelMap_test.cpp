@@ -229,7 +229,7 @@ TEST_F(LevelMapTest, NoTwoStopsOverlapAnywhereAlongTheRoad) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
     const int levels =
-        static_cast<int>(gm()->GetCFG<ZemraGame::SmallGameCFGDataAsset>()->bubbleLevelnfo.size());
+        static_cast<int>(gm()->GetCFG<ZemraGame::SmallGameCFGDataAsset>()->bubbleLevelInfo.size());
     // The player's level at each place of a section, and at the end of the designed levels.
     for (int now : {1, 2, 3, 4, 5, 6, levels}) {
         SCOPED_TRACE("player at level " + std::to_string(now));
@@ -352,7 +352,7 @@ TEST_F(LevelMapTest, PlayButtonOffersTheCurrentHardLevel) {
         EXPECT_TRUE(Shown(o));
     for (const engine::GameObject* o : w->obj_Normals)
         EXPECT_FALSE(Shown(o));
-    w->btn_Clsoe->onClick.Invoke();
+    w->btn_Close->onClick.Invoke();
     EXPECT_FALSE(w->IsOpen());
     EXPECT_TRUE(m->IsOpen());
 }

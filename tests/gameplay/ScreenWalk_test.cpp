@@ -23,10 +23,10 @@
 #include "src/ads/AdsManager.h"
 #include "src/board/BubbleUtils.h"
 #include "src/save/PlayerDataAsset.h"
-#include "src/screens/RedaruRevodidUvevad.h"
-#include "src/screens/ZozeveZororadUDIrezu.h"
+#include "src/screens/GameHud.h"
+#include "src/screens/GameScreen.h"
 #include "src/shooting/Bubble.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 #include "src/ui/ActiveButtons.h"
 
 namespace gameplaytest {
@@ -91,7 +91,7 @@ protected:
 
     // Starts the game with the desktop adverts filled (before the game binds them).
     void StartWithAdverts(int level) {
-        ads = DesktopAds::Register(DesktopAds::Mode::Fill, QoroSDK::AdsManager::kObjectName);
+        ads = DesktopAds::Register(DesktopAds::Mode::Fill, AdsBridge::AdsManager::kObjectName);
         StartLevel(level);
     }
 
@@ -196,7 +196,7 @@ public:
 std::vector<Route> ScreenWalk::Routes() {
     const auto map = [](ScreenWalkTest& t) {
         auto& w = static_cast<ScreenWalk&>(t);
-        w.TapNamed("RedaruRevodidUvevad", "btn_Setting");
+        w.TapNamed("GameScreen", "btn_Setting");
         w.Reach("BubbleSettingWindow");
         w.TapNamed("BubbleSettingWindow", "btn_Quit");
         w.Reach("BubbleSelectLevelWindow");
@@ -208,11 +208,11 @@ std::vector<Route> ScreenWalk::Routes() {
         w.Reach("BubbleFreeGoldWindow");
     };
     return {
-        {"RedaruRevodidUvevad", [](ScreenWalkTest&) {}, {}},
+        {"GameScreen", [](ScreenWalkTest&) {}, {}},
         {"BubbleSettingWindow",
          [](ScreenWalkTest& t) {
              auto& w = static_cast<ScreenWalk&>(t);
-             w.TapNamed("RedaruRevodidUvevad", "btn_Setting");
+             w.TapNamed("GameScreen", "btn_Setting");
              w.Reach("BubbleSettingWindow");
          },
          {"btn_Close"}},
@@ -225,28 +225,28 @@ std::vector<Route> ScreenWalk::Routes() {
              w.Reach("BubbleLevelChooseInfoWindow");
          },
          {"btn_Clsoe"}},
-        {"BubbleLevelChooseSeetingWindow",
+        {"BubbleLevelChooseSettingWindow",
          [map](ScreenWalkTest& t) {
              map(t);
              auto& w = static_cast<ScreenWalk&>(t);
              w.TapNamed("BubbleSelectLevelWindow", "btn_Setting");
-             w.Reach("BubbleLevelChooseSeetingWindow");
+             w.Reach("BubbleLevelChooseSettingWindow");
          },
          {"btn_Close"}},
         {"BubbleFreeGoldWindow", freeGold, {"btn_CloseWindow"}},
-        {"AdNotReadyWIndow",
+        {"AdNotReadyWindow",
          [freeGold](ScreenWalkTest& t) {
              freeGold(t);
              auto& w = static_cast<ScreenWalk&>(t);
              w.TapNamed("BubbleFreeGoldWindow", "btn_Get");
-             w.Reach("AdNotReadyWIndow");
+             w.Reach("AdNotReadyWindow");
          },
          {"obj_Cancle"}},
         {"BubbleToolPurchaseWindow",
          [](ScreenWalkTest& t) {
              auto& w = static_cast<ScreenWalk&>(t);
              // None owned and not free on level 1.
-             w.TapNamed("RedaruRevodidUvevad", "Tool_Thunder");
+             w.TapNamed("GameScreen", "Tool_Thunder");
              w.Reach("BubbleToolPurchaseWindow");
          },
          {"btn_Close"}},
@@ -276,24 +276,24 @@ std::vector<Route> ScreenWalk::Routes() {
              w.Reach("NewBubbleIntroduceWindow");
          },
          {"btn_Close", "btn_OK"}},
-        {"EvaluateGameWIndow",
+        {"EvaluateGameWindow",
          [](ScreenWalkTest& t) {
              auto& w = static_cast<ScreenWalk&>(t);
-             ui()->GetEvaluateGameWIndow()->OpenWindow({int32_t{-1}});
-             w.Reach("EvaluateGameWIndow");
+             ui()->GetEvaluateGameWindow()->OpenWindow({int32_t{-1}});
+             w.Reach("EvaluateGameWindow");
          },
          {"btn_NotNow"}},
-        {"EvaluateGameWIndow",
+        {"EvaluateGameWindow",
          [](ScreenWalkTest& t) {
              auto& w = static_cast<ScreenWalk&>(t);
-             ui()->GetEvaluateGameWIndow()->OpenWindow({int32_t{-1}});
-             w.Reach("EvaluateGameWIndow");
+             ui()->GetEvaluateGameWindow()->OpenWindow({int32_t{-1}});
+             w.Reach("EvaluateGameWindow");
              // Three stars lead to the advice page.
-             w.TapNamed("EvaluateGameWIndow", "Star2");
-             w.TapNamed("EvaluateGameWIndow", "btn_EnjoySubmit");
-             w.Reach("EvaluateGameWIndow");
+             w.TapNamed("EvaluateGameWindow", "Star2");
+             w.TapNamed("EvaluateGameWindow", "btn_EnjoySubmit");
+             w.Reach("EvaluateGameWindow");
              ASSERT_NE(
-                 ZemraGame::FindShownByName(Window("EvaluateGameWIndow")->gameObject(), "btn_MessageBack"),
+                 ZemraGame::FindShownByName(Window("EvaluateGameWindow")->gameObject(), "btn_MessageBack"),
                  nullptr);
          },
          {"btn_MessageBack"}},
@@ -364,7 +364,7 @@ TEST_F(ScreenWalkTest, TheBannerCoversNothingOfTheGameScreenAndGivesItsRoomBack)
     // Everything drawn for the player by the launcher and the tools bar, and every button.
     const auto covered = [&](const engine::Rect& band) {
         std::vector<std::string> out;
-        WindowBase* game = Window("RedaruRevodidUvevad");
+        WindowBase* game = Window("GameScreen");
         std::function<void(engine::GameObject&, bool)> visit = [&](engine::GameObject& o, bool inBars) {
             if (!o.activeInHierarchy()) return;
             const bool bars = inBars || o.name() == "Shooter" || o.name() == "ToolBar";
@@ -390,11 +390,11 @@ TEST_F(ScreenWalkTest, TheBannerCoversNothingOfTheGameScreenAndGivesItsRoomBack)
 
     // Without the banner the bars go back down to the edge.
     const float toolsY =
-        DesignRect(*ZemraGame::FindShownByName(Window("RedaruRevodidUvevad")->gameObject(), "Tool_Bomb")).y;
+        DesignRect(*ZemraGame::FindShownByName(Window("GameScreen")->gameObject(), "Tool_Bomb")).y;
     ZemraGame::GameManager::Instance()->GetSDKManager()->HideBanner();
     Frames(2);
     const float loweredY =
-        DesignRect(*ZemraGame::FindShownByName(Window("RedaruRevodidUvevad")->gameObject(), "Tool_Bomb")).y;
+        DesignRect(*ZemraGame::FindShownByName(Window("GameScreen")->gameObject(), "Tool_Bomb")).y;
     EXPECT_FLOAT_EQ(toolsY - loweredY, DesktopAds::kBannerHeight);
 }
 
@@ -409,12 +409,12 @@ TEST_F(ScreenWalkTest, ToolsDoNothingWhileTheLevelThreeGuideRuns) {
 
     for (const char* tool : {"Tool_Bomb", "Tool_Thunder", "Tool_RainBow", "Tool_Rocket"}) {
         SCOPED_TRACE(tool);
-        TapNamed("RedaruRevodidUvevad", tool);
+        TapNamed("GameScreen", tool);
         Frames(20);
-        EXPECT_EQ(TopName(), "RedaruRevodidUvevad") << "a tool opened " << TopName();
+        EXPECT_EQ(TopName(), "GameScreen") << "a tool opened " << TopName();
         EXPECT_TRUE(shooter->isL3NewGuide) << "a tool press ended the guide";
         EXPECT_EQ(shooter->currentBubble, current) << "a tool press swapped the bubbles";
-        EXPECT_EQ(shooter->shoootType, ZemraGame::Games::ShootType::Normal);
+        EXPECT_EQ(shooter->shootType, ZemraGame::Games::ShootType::Normal);
     }
     // The first press elsewhere swaps and ends the guide.
     TapAt({540.f, 1100.f});

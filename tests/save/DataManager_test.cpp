@@ -66,8 +66,8 @@ TEST_F(DataManagerTest, RecordsAreHandedOutByTypeAndChangedInPlace) {
     EXPECT_EQ(manager.GetSaveDataAsset<GameDataAsset>(), &root._gameDataAsset);
     EXPECT_EQ(manager.GetSaveDataAsset<ActivityDataAsset>(), &root._activityDataAsset);
     EXPECT_EQ(manager.GetSaveDataAsset<SettingDataAsset>(), &root._settingDataAsset);
-    EXPECT_EQ(manager.GetSaveDataAsset<SpecialGameDataAsset>(), &root._specialGamedeataAsset);
-    EXPECT_EQ(manager.GetSaveDataAsset<NewGuideDataAsset>(), &root._newGuideGamedeataAsset);
+    EXPECT_EQ(manager.GetSaveDataAsset<SpecialGameDataAsset>(), &root._specialGameDataAsset);
+    EXPECT_EQ(manager.GetSaveDataAsset<NewGuideDataAsset>(), &root._newGuideGameDataAsset);
     EXPECT_EQ(&manager.GetSettingData(), &root._settingDataAsset);
     EXPECT_EQ(manager.GetSaveDataAsset<NotAType>(), nullptr);
     EXPECT_EQ(manager.GetSaveDataAsset<GameAllDataAsset>(), nullptr) << "the root is not one of the records";
@@ -75,7 +75,7 @@ TEST_F(DataManagerTest, RecordsAreHandedOutByTypeAndChangedInPlace) {
 
     manager.GetSaveDataAsset<PlayerDataAsset>()->AddGold(15);
     manager.GetSaveDataAsset<BubbleLevelDataAsset>()->GetBubbleLevel(1).nowStar = 3;
-    manager.GetSettingData().isOpenVirbrate = false;
+    manager.GetSettingData().isOpenVibrate = false;
     EXPECT_NE(manager.GetAllDataJson().find(R"("goldCount":15)"), std::string::npos);
     EXPECT_NE(manager.GetAllDataJson().find(R"("bubbleLevels":[{"levelID":1,"maxScore":0,"nowStar":3}])"),
               std::string::npos);
@@ -107,7 +107,7 @@ TEST_F(DataManagerTest, AStoredRootWithoutSettingsHasThemAllOn) {
     DataManager& manager = Start();
     EXPECT_EQ(manager.GetSaveDataAsset<PlayerDataAsset>()->goldCount, 30);
     const SettingDataAsset& settings = manager.GetSettingData();
-    EXPECT_TRUE(settings.isOpenSound && settings.isOpenMusic && settings.isOpenVirbrate);
+    EXPECT_TRUE(settings.isOpenSound && settings.isOpenMusic && settings.isOpenVibrate);
     EXPECT_TRUE(DamagedFiles().empty()) << "missing keys lose nothing";
 }
 

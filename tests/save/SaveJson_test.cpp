@@ -32,7 +32,7 @@ TEST(SaveJsonTest, FreshRecordsOfTheRetiredScreensHaveTheirDefaults) {
     EXPECT_EQ(chip.gameLevelInfos[1].totalScore, 10);
     const ActivityTowerDataInfo tower("T", {"t0", "t1"});
     ASSERT_EQ(tower.towers.size(), 2u);
-    EXPECT_EQ(tower.towers[1].towerOrdor, 1);
+    EXPECT_EQ(tower.towers[1].towerOrder, 1);
     EXPECT_EQ(tower.towers[1].towerID, "t1");
 }
 
@@ -46,7 +46,7 @@ TEST(SaveJsonTest, AChangedTreeReadsBackToTheSameText) {
     EXPECT_TRUE(everyValueRead);
     EXPECT_EQ(SaveJson::Dump(back), text);
     EXPECT_EQ(back._playerDataAsset.playerName, "Зоя #中 \"q\"\\");
-    EXPECT_FLOAT_EQ(back._activityDataAsset.towerData.at(0).towers.at(0).challangeProgress, 0.1f);
+    EXPECT_FLOAT_EQ(back._activityDataAsset.towerData.at(0).towers.at(0).challengeProgress, 0.1f);
     EXPECT_NE(text.find("\"challangeProgress\":0.1,"), std::string::npos) << "shortest float form";
 }
 
@@ -102,15 +102,15 @@ TEST(SaveJsonTest, MissingKeysInsideRecordsKeepTheirDefaults) {
     EXPECT_EQ(normal.levelID, "Level_1") << "filled in place over the fresh record's level";
     EXPECT_EQ(normal.levelStartState, "3");
     EXPECT_TRUE(normal.isNewGame);
-    ASSERT_EQ(tree._gameDataAsset.mouthLevelData.size(), 1u);
-    const auto& day = tree._gameDataAsset.mouthLevelData[0].mouthLevelData.at(0);
+    ASSERT_EQ(tree._gameDataAsset.monthLevelData.size(), 1u);
+    const auto& day = tree._gameDataAsset.monthLevelData[0].monthLevelData.at(0);
     EXPECT_EQ(day.nowGameLevel.totalScore, 0) << "list entries start from records built without arguments";
     EXPECT_FALSE(day.nowGameLevel.isNewGame);
     EXPECT_EQ(tree._playerDataAsset.playerName, "");
     const auto& level = tree._BubbleLevelDataAsset.bubbleLevels.at(0);
     EXPECT_EQ(level.levelID, 0);
     EXPECT_EQ(level.nowStar, 2);
-    EXPECT_TRUE(tree._newGuideGamedeataAsset.isShowNewGuide);
+    EXPECT_TRUE(tree._newGuideGameDataAsset.isShowNewGuide);
 }
 
 TEST(SaveJsonTest, TextsThatAreNoRecordThrowWithAMessage) {
@@ -146,7 +146,7 @@ TEST(SaveJsonTest, TextsThatAreNoRecordThrowWithAMessage) {
 TEST(SaveJsonTest, WritingNeverFailsOnOddValues) {
     GameAllDataAsset tree;
     tree._playerDataAsset.playerName = "a\xFFz";
-    tree._gameDataAsset.normalGameLevel.challangeProgress = 1.f / 0.f;
+    tree._gameDataAsset.normalGameLevel.challengeProgress = 1.f / 0.f;
     const std::string text = SaveJson::Dump(tree);
     EXPECT_NE(text.find(R"("playerName":"a)"
                         "\xEF\xBF\xBD"
@@ -204,12 +204,12 @@ TEST(SaveRecordsTest, QueriesOfTheRoot) {
     EXPECT_FALSE(tree.IsHaveDailyGameFile("2024-06", "D1"));
     EXPECT_TRUE(tree.IsDailyGameFileComplete("2024-05", "D1"));
     EXPECT_FALSE(tree.IsDailyGameFileComplete("2024-05", "D2"));
-    EXPECT_EQ(tree.GetMouthDailyFinishCount("2024-05"), 1);
-    EXPECT_FLOAT_EQ(tree.GetGameMouthFinishValue("2024-05"), 0.5f);
-    EXPECT_FLOAT_EQ(tree.GetGameMouthFinishValue("2024-06"), 0.f);
+    EXPECT_EQ(tree.GetMonthDailyFinishCount("2024-05"), 1);
+    EXPECT_FLOAT_EQ(tree.GetGameMonthFinishValue("2024-05"), 0.5f);
+    EXPECT_FLOAT_EQ(tree.GetGameMonthFinishValue("2024-06"), 0.f);
     EXPECT_FLOAT_EQ(tree.GetDailyGameFileCompleteProgress("2024-05", "D1"), 0.75f);
-    EXPECT_EQ(tree.GetGameMouthInfo("2024-06"), nullptr);
-    ASSERT_NE(tree.GetGameMouthInfo("2024-05"), nullptr);
+    EXPECT_EQ(tree.GetGameMonthInfo("2024-06"), nullptr);
+    ASSERT_NE(tree.GetGameMonthInfo("2024-05"), nullptr);
     EXPECT_EQ(&tree.GetSettingData(), &tree._settingDataAsset);
     EXPECT_EQ(&tree.GetPlayerDataAsset(), &tree._playerDataAsset);
 }

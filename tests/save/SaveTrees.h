@@ -38,28 +38,28 @@ inline ZemraGame::GameAllDataAsset ChangedTree() {
     OneDayGameLevelInMonth started("D1");
     started.nowGameLevel.isNewGame = false;
     started.finishCount = 1;
-    started.challangeProgress = 0.75f;
-    game.mouthLevelData.emplace_back(
+    started.challengeProgress = 0.75f;
+    game.monthLevelData.emplace_back(
         "2024-05", std::vector<OneDayGameLevelInMonth>{started, OneDayGameLevelInMonth("D2")});
 
     ActivityCardData card(8);
     card.isFinish = true;
     card.finishTime = "2024-05-01 10:00";
     card.cardChipInfos.emplace_back(1, std::vector<std::string>{"c1", "c2"});
-    card.cardChipInfos[0].challangeProgress = 0.5f;
+    card.cardChipInfos[0].challengeProgress = 0.5f;
     card.cardChipInfos[0].activityType = ActivityType::Tower;
     card.cardChipInfos[0].finishCount = 9;
     tree._activityDataAsset.cardData.push_back(card);
     ActivityTowerDataInfo tower("tower", {"t0"});
     tower.finishProgress = 0.25f;
     tower.towers[0] = ActivityTowerData(0, "t0", "8", "gold:10", "clip:1", TowerItemType::Clip, {"l1"});
-    tower.towers[0].challangeProgress = 0.1f;
+    tower.towers[0].challengeProgress = 0.1f;
     tower.finishCount = 2;
     tree._activityDataAsset.towerData.push_back(tower);
 
     tree._settingDataAsset.isOpenMusic = false;
-    tree._specialGamedeataAsset = {true, true, 777};
-    tree._newGuideGamedeataAsset = {false, 6};
+    tree._specialGameDataAsset = {true, true, 777};
+    tree._newGuideGameDataAsset = {false, 6};
     return tree;
 }
 

@@ -26,13 +26,13 @@ class AdNotReadyWindowTest : public gameplaytest::GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        ads = DesktopAds::Register(DesktopAds::Mode::Empty, QoroSDK::AdsManager::kObjectName);
+        ads = DesktopAds::Register(DesktopAds::Mode::Empty, AdsBridge::AdsManager::kObjectName);
         StartLevel(10);
         // Asked for through the game manager, as the windows that offer videos do.
         ZemraGame::GameManager::Instance()->PlayRewardAd(
             [this](bool watched) { outcomes.push_back(watched); }, "FreeAddGold");
         window =
-            dynamic_cast<AdNotReadyWindow*>(ZemraGame::UIManager::Instance()->Created("AdNotReadyWIndow"));
+            dynamic_cast<AdNotReadyWindow*>(ZemraGame::UIManager::Instance()->Created("AdNotReadyWindow"));
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->IsOpen());
     }
@@ -58,14 +58,14 @@ protected:
 TEST_F(AdNotReadyWindowTest, OpensWithItsTextsAndTheTryAgainButton) {
     EXPECT_EQ(window->txt_Title->text, "Video not ready");
     EXPECT_EQ(window->txt_TryAgain->text, "Try again");
-    EXPECT_EQ(window->txt_Cancle->text, "Cancel");
+    EXPECT_EQ(window->txt_Cancel->text, "Cancel");
     EXPECT_EQ(window->info, "Try again ({0})");
     EXPECT_EQ(window->adDes, "FreeAddGold");
     EXPECT_TRUE(Shown(window->obj_TryAgain));
-    EXPECT_FALSE(Shown(window->obj_TryAgain_Hui));
-    EXPECT_TRUE(Shown(window->obj_Cancle));
+    EXPECT_FALSE(Shown(window->obj_TryAgainGrey));
+    EXPECT_TRUE(Shown(window->obj_Cancel));
     EXPECT_TRUE(Shown(window->obj_Rotate));
-    EXPECT_TRUE(Shown(window->obj_Dianshi));
+    EXPECT_TRUE(Shown(window->obj_Television));
     EXPECT_FALSE(window->isRequireAd);
 }
 
@@ -73,8 +73,8 @@ TEST_F(AdNotReadyWindowTest, TryAgainWatchesEightSecondsLookingOnceASecond) {
     Press(window->obj_TryAgain);
     ASSERT_TRUE(window->isRequireAd);
     EXPECT_FALSE(Shown(window->obj_TryAgain));
-    EXPECT_TRUE(Shown(window->obj_TryAgain_Hui));
-    EXPECT_EQ(window->txt_TryAgain_Hui->text, "Try again (5)");
+    EXPECT_TRUE(Shown(window->obj_TryAgainGrey));
+    EXPECT_EQ(window->txt_TryAgainGrey->text, "Try again (5)");
 
     const int pollsAtTap = Polls();
     std::vector<std::string> readings;
@@ -82,8 +82,8 @@ TEST_F(AdNotReadyWindowTest, TryAgainWatchesEightSecondsLookingOnceASecond) {
     while (window->isRequireAd && frames < 1000) {
         Frames(1);
         ++frames;
-        if (readings.empty() || readings.back() != window->txt_TryAgain_Hui->text)
-            readings.push_back(window->txt_TryAgain_Hui->text);
+        if (readings.empty() || readings.back() != window->txt_TryAgainGrey->text)
+            readings.push_back(window->txt_TryAgainGrey->text);
     }
     EXPECT_NEAR(frames, 480, 2) << "eight seconds of 60 frames";
     std::vector<std::string> expected;
@@ -95,7 +95,7 @@ TEST_F(AdNotReadyWindowTest, TryAgainWatchesEightSecondsLookingOnceASecond) {
     // Given up: the try-again button is back and the window stays.
     EXPECT_TRUE(window->IsOpen());
     EXPECT_TRUE(Shown(window->obj_TryAgain));
-    EXPECT_FALSE(Shown(window->obj_TryAgain_Hui));
+    EXPECT_FALSE(Shown(window->obj_TryAgainGrey));
     EXPECT_TRUE(outcomes.empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(AdNotReadyWindowTest, TryAgainWithAVideoLoadedPlaysAtOnce) {
 TEST_F(AdNotReadyWindowTest, CancelGivesNothingEvenWhenAVideoArrivesLater) {
     Press(window->obj_TryAgain);
     Frames(30);
-    Press(window->obj_Cancle);
+    Press(window->obj_Cancel);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_FALSE(window->isRequireAd);
     ads->SetMode(DesktopAds::Mode::Fill);

@@ -15,11 +15,11 @@
 #include "src/board/BubbleUtils.h"
 #include "src/content/AssetLoader.h"
 #include "src/save/PlayerDataAsset.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameHud.h"
+#include "src/screens/GameScreen.h"
 #include "src/screens/ScreensComponents.h"
 #include "src/screens/ToolControllerUI.h"
-#include "src/screens/ZozeveZororadUDIrezu.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 #include "src/ui/UIManager.h"
 #include "support/EngineFixture.h"
 
@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(load.Succeeded()) << load.Error();
         ui = ZemraGame::UIManager::Instance();
         ASSERT_NE(ui, nullptr);
-        screen = dynamic_cast<ZemraGame::RedaruRevodidUvevad*>(ui->GetRedaruRevodidUvevad());
+        screen = dynamic_cast<ZemraGame::GameScreen*>(ui->GetGameScreen());
         ASSERT_NE(screen, nullptr);
         ASSERT_NE(screen->bubbleGame, nullptr);
         hud = screen->uiGroup;
@@ -104,8 +104,8 @@ protected:
     float BoardY() const { return screen->rect_BubbleContainer->localPosition().y; }
 
     ZemraGame::UIManager* ui = nullptr;
-    ZemraGame::RedaruRevodidUvevad* screen = nullptr;
-    ZemraGame::ZozeveZororadUDIrezu* hud = nullptr;
+    ZemraGame::GameScreen* screen = nullptr;
+    ZemraGame::GameHud* hud = nullptr;
     ZemraGame::PlayerDataAsset player;
 };
 

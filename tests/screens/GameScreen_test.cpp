@@ -22,17 +22,17 @@
 #include "screens/GameScreenFixture.h"
 #include "src/screens/ScoreAndProgressUI.h"
 #include "src/shooting/FireWorkBoom.h"
-#include "src/shooting/ZududaRirazev.h"
+#include "src/shooting/TurnFlow.h"
 
 namespace screenstest {
 namespace {
 
-using ZemraGame::RedaruRevodidUvevad;
+using ZemraGame::GameScreen;
 
 TEST(BoardScrollTest, NineRowsStayPutAndEachFurtherRowScrollsOneRowHeight) {
     const std::pair<int, float> cases[] = {{0, 0.f}, {9, 0.f}, {10, 84.f}, {12, 252.f}, {30, 1764.f}};
     for (auto [rows, target] : cases)
-        EXPECT_FLOAT_EQ(RedaruRevodidUvevad::BoardScrollTarget(rows), target) << rows << " rows";
+        EXPECT_FLOAT_EQ(GameScreen::BoardScrollTarget(rows), target) << rows << " rows";
 }
 
 class GameScreenTest : public GameScreenFixture {};
@@ -42,7 +42,7 @@ TEST_F(GameScreenTest, TheBoardSlidesInAt2500UnitsPerSecondAndInputOpensOnlyAfte
     EXPECT_TRUE(screen->IsOpen());
     EXPECT_FLOAT_EQ(screen->rect_BubbleContainer->anchoredPosition().y, -1620.f);
     EXPECT_FALSE(screen->bubbleGame->IsCanShoot());
-    EXPECT_FALSE(screen->bubbleGame->IsCanCLickTool());
+    EXPECT_FALSE(screen->bubbleGame->IsCanClickTool());
 
     // 1620 units at 2500 per second: about 39 frames.
     Frames(30);
@@ -51,7 +51,7 @@ TEST_F(GameScreenTest, TheBoardSlidesInAt2500UnitsPerSecondAndInputOpensOnlyAfte
     const int more = FramesUntilPlayable();
     ASSERT_GT(more, 0);
     EXPECT_NEAR(30 + more, 1620.f / 2500.f * 60.f, 2.f);
-    EXPECT_TRUE(screen->bubbleGame->IsCanCLickTool());
+    EXPECT_TRUE(screen->bubbleGame->IsCanClickTool());
     EXPECT_FLOAT_EQ(BoardY(), 0.f);
     // The board counter has counted up to the bubbles that count.
     const int32_t onBoard = screen->bubbleGame->GetBubbleReduceCount(true);
@@ -83,7 +83,7 @@ TEST_F(GameScreenTest, LocatorsSitOnTheFirstTwoCellsAndConvertWorldPointsToBoard
     Open(StripedLevel(9, 20), 3);
     ASSERT_GT(FramesUntilPlayable(), 0);
     const auto cell = ZemraGame::Games::BubbleUtils::GetBubbleWorldPos(0, 1);
-    const engine::Vector2 local = screen->WordldPosToBubblePos(cell.xy());
+    const engine::Vector2 local = screen->WorldPosToBubblePos(cell.xy());
     EXPECT_NEAR(local.x, 156.f, 0.01f);
     EXPECT_NEAR(local.y, -54.f, 0.01f);
     // The board's top-left corner sits just under the top bar, full width.
@@ -157,12 +157,12 @@ TEST_F(GameScreenTest, TheDisplayKeepsItsCounterDrawOrderAndTopFade) {
     EXPECT_EQ(hud->GetReduceBallCount(), 37);
     EXPECT_EQ(hud->txt_BubbleCount->text, "37");
 
-    ASSERT_NE(hud->groupCanvans, nullptr);
-    hud->SetShootCanvans();
-    EXPECT_EQ(hud->groupCanvans->sortingOrder, 30);
-    EXPECT_EQ(hud->groupCanvans->sortingLayerName, "UI");
-    hud->SetUnShootCanvans();
-    EXPECT_EQ(hud->groupCanvans->sortingOrder, 10);
+    ASSERT_NE(hud->groupCanvas, nullptr);
+    hud->SetShootCanvas();
+    EXPECT_EQ(hud->groupCanvas->sortingOrder, 30);
+    EXPECT_EQ(hud->groupCanvas->sortingLayerName, "UI");
+    hud->SetUnShootCanvas();
+    EXPECT_EQ(hud->groupCanvas->sortingOrder, 10);
 
     ASSERT_NE(hud->group_TopFade, nullptr);
     EXPECT_FLOAT_EQ(hud->rect_Top->sizeDelta.y, 960.f);

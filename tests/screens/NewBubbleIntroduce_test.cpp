@@ -69,16 +69,16 @@ TEST_F(NewBubbleIntroduceTest, Level18HoldsTheFirstShotUntilTheIntroductionIsClo
 
     Frames(120);
     EXPECT_FALSE(game()->IsCanShoot());
-    EXPECT_FALSE(game()->IsCanCLickTool());
+    EXPECT_FALSE(game()->IsCanClickTool());
 
     ASSERT_NE(intro->btn_OK, nullptr);
     intro->btn_OK->onClick.Invoke();
     EXPECT_FALSE(intro->IsOpen());
     EXPECT_TRUE(game()->IsCanShoot());
-    EXPECT_TRUE(game()->IsCanCLickTool());
+    EXPECT_TRUE(game()->IsCanClickTool());
 
     // A replay of the level brings it back.
-    screen()->ReStartWindow();
+    screen()->RestartWindow();
     ASSERT_TRUE(WaitUntil([intro] { return intro->IsOpen(); }, 600));
     EXPECT_FALSE(game()->IsCanShoot());
     intro->btn_Close->onClick.Invoke();

@@ -13,21 +13,21 @@
 #include "engine/ui/Text.h"
 #include "gameplay/GameplayFixture.h"
 #include "src/app/GameManager.h"
-#include "src/screens/BubbleLevelChooseSeetingWindow.h"
+#include "src/screens/BubbleLevelChooseSettingWindow.h"
 #include "src/screens/BubbleSettingIcon.h"
 #include "src/screens/BubbleSettingWindow.h"
-#include "src/screens/DiraduZaroderErazuzEvuvud.h"
+#include "src/screens/GameHud.h"
+#include "src/screens/PressScaleButton.h"
 #include "src/screens/ScreensComponents.h"
-#include "src/screens/ZozeveZororadUDIrezu.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-using ZemraGame::BubbleLevelChooseSeetingWindow;
+using ZemraGame::BubbleLevelChooseSettingWindow;
 using ZemraGame::BubbleSettingIcon;
 using ZemraGame::BubbleSettingWindow;
-using ZemraGame::DiraduZaroderErazuzEvuvud;
 using ZemraGame::GameManager;
+using ZemraGame::PressScaleButton;
 using ZemraGame::SettingDataAsset;
 
 // ---------------------------------------------------------------------------------------------
@@ -43,7 +43,7 @@ protected:
         engine::TweenManager::Instance().AttachToFrameLoop();
         auto* go = engine::GameObject::Create("btn");
         button = go->AddComponent<engine::Button>();
-        effect = go->AddComponent<DiraduZaroderErazuzEvuvud>();
+        effect = go->AddComponent<PressScaleButton>();
     }
     void TearDown() override {
         engine::TweenManager::Instance().KillAll();
@@ -60,7 +60,7 @@ protected:
     }
 
     engine::Button* button = nullptr;
-    DiraduZaroderErazuzEvuvud* effect = nullptr;
+    PressScaleButton* effect = nullptr;
 };
 
 TEST_F(PressEffectTest, ShrinksOverItsDurationWhilePressedAndSnapsBackOnRelease) {
@@ -118,11 +118,10 @@ TEST_F(PressEffectTest, TemplateSetsScaleAndDuration) {
     const nlohmann::json data = {
         {"name", "btn_Custom"},
         {"components",
-         {{{"type", "Button"}},
-          {{"type", "DiraduZaroderErazuzEvuvud"}, {"downScale", 0.5}, {"downDuration", 0.5}}}}};
+         {{{"type", "Button"}}, {{"type", "PressScaleButton"}, {"downScale", 0.5}, {"downDuration", 0.5}}}}};
     engine::GameObject* go = engine::PrefabBuilder::Build(data);
     ASSERT_NE(go, nullptr);
-    auto* custom = go->GetComponent<DiraduZaroderErazuzEvuvud>();
+    auto* custom = go->GetComponent<PressScaleButton>();
     ASSERT_NE(custom, nullptr);
     EXPECT_FLOAT_EQ(custom->downScale, 0.5f);
     EXPECT_FLOAT_EQ(custom->downDuration, 0.5f);
@@ -148,7 +147,7 @@ TEST(MapSettingsVersion, FillsEveryPlaceholder) {
         {"v{0}", "{0}", "v{0}"},  // a version that looks like a slot is not filled again
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BubbleLevelChooseSeetingWindow::VersionText(c.format, c.version), c.expected) << c.format;
+        EXPECT_EQ(BubbleLevelChooseSettingWindow::VersionText(c.format, c.version), c.expected) << c.format;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,9 +178,9 @@ protected:
         Frames(20);
         return window;
     }
-    BubbleLevelChooseSeetingWindow* OpenOnMap() {
-        auto* window = dynamic_cast<BubbleLevelChooseSeetingWindow*>(
-            ZemraGame::UIManager::Instance()->GetBubbleLevelChooseSeetingWindow());
+    BubbleLevelChooseSettingWindow* OpenOnMap() {
+        auto* window = dynamic_cast<BubbleLevelChooseSettingWindow*>(
+            ZemraGame::UIManager::Instance()->GetBubbleLevelChooseSettingWindow());
         EXPECT_NE(window, nullptr);
         if (window != nullptr) window->OpenWindow({});
         Frames(20);
@@ -205,7 +204,7 @@ protected:
 };
 
 TEST_F(SettingsGameTest, InGameWindowPausesPlayAndShowsTheRecord) {
-    settings->isOpenVirbrate = false;
+    settings->isOpenVibrate = false;
     BubbleSettingWindow* w = OpenInGame();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->IsOpen());
@@ -239,7 +238,7 @@ TEST_F(SettingsGameTest, EachSwitchFlipsItsFieldAndReportsIt) {
     };
     const Case cases[] = {{0, &SettingDataAsset::isOpenSound, "sound"},
                           {1, &SettingDataAsset::isOpenMusic, "music"},
-                          {2, &SettingDataAsset::isOpenVirbrate, "vibration"}};
+                          {2, &SettingDataAsset::isOpenVibrate, "vibration"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         const SettingDataAsset before = *settings;
@@ -319,11 +318,11 @@ TEST_F(SettingsGameTest, PressingASwitchShrinksItUntilReleasedThenFlipsIt) {
 TEST_F(SettingsGameTest, GameScreenButtonsCarryThePressEffect) {
     auto* hud = screen()->uiGroup;
     ASSERT_NE(hud->btn_Setting, nullptr);
-    EXPECT_NE(hud->btn_Setting->gameObject()->GetComponent<DiraduZaroderErazuzEvuvud>(), nullptr);
+    EXPECT_NE(hud->btn_Setting->gameObject()->GetComponent<PressScaleButton>(), nullptr);
     for (const char* tool : {"Tool_Bomb", "Tool_Thunder", "Tool_RainBow", "Tool_Rocket"}) {
         engine::GameObject* t = screen()->gameObject()->Find(std::string("Main/ToolBar/") + tool);
         ASSERT_NE(t, nullptr) << tool;
-        EXPECT_NE(t->GetComponent<DiraduZaroderErazuzEvuvud>(), nullptr) << tool;
+        EXPECT_NE(t->GetComponent<PressScaleButton>(), nullptr) << tool;
     }
 }
 
@@ -344,7 +343,7 @@ TEST_F(SettingsGameTest, RestartStartsTheLevelAgain) {
     ASSERT_NE(w, nullptr);
     const size_t starts = Events("level_start").size();
     engine::LogCapture log;
-    w->btn_ReStart->onClick.Invoke();
+    w->btn_Restart->onClick.Invoke();
     EXPECT_FALSE(w->IsOpen());
     EXPECT_EQ(Events("level_start").size(), starts + 1);
     EXPECT_EQ(log.Count("analytics click setting/content/restart {\"level\":1}"), 1);
@@ -367,7 +366,7 @@ TEST_F(SettingsGameTest, QuitLeavesForTheLevelMap) {
 
 TEST_F(SettingsGameTest, MapWindowShowsTheVersionAndReportsFromTheMap) {
     engine::LogCapture log;
-    BubbleLevelChooseSeetingWindow* w = OpenOnMap();
+    BubbleLevelChooseSettingWindow* w = OpenOnMap();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->IsOpen());
     EXPECT_EQ(log.Count("analytics show setting/window/show {\"from\":0}"), 1);
@@ -377,7 +376,7 @@ TEST_F(SettingsGameTest, MapWindowShowsTheVersionAndReportsFromTheMap) {
     EXPECT_EQ(w->settingData, settings);
 
     Tap(w->icons[2]);
-    EXPECT_FALSE(settings->isOpenVirbrate);
+    EXPECT_FALSE(settings->isOpenVibrate);
     EXPECT_EQ(log.Count("analytics click setting/content/vibration {\"from\":0,\"status\":0}"), 1);
     Frames(6);
     Tap(w->icons[1]);

@@ -10,8 +10,8 @@
 #include "src/save/PlayerDataAsset.h"
 #include "src/screens/BubbleFreeGoldWindow.h"
 #include "src/screens/BubbleToolPurchaseWindow.h"
-#include "src/screens/ZozeveZororadUDIrezu.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/screens/GameHud.h"
+#include "src/shooting/ShooterController.h"
 
 namespace screenstest {
 namespace {
@@ -53,7 +53,7 @@ protected:
     }
 
     PlayerDataAsset* player = nullptr;
-    ZemraGame::Games::ZozeroDederizOzavizizazAV* shooter = nullptr;
+    ZemraGame::Games::ShooterController* shooter = nullptr;
 };
 
 TEST_F(ShopTest, ShortOfGoldABombGoesThroughTheFreeGoldAdvertAndIsArmedOnceBought) {
@@ -64,7 +64,7 @@ TEST_F(ShopTest, ShortOfGoldABombGoesThroughTheFreeGoldAdvertAndIsArmedOnceBough
     EXPECT_TRUE(game()->isOpenUI);
     EXPECT_FALSE(game()->IsCanShoot());
     EXPECT_EQ(purchase->txt_Gold->text, "99");
-    EXPECT_EQ(purchase->txt_Coast->text, "100");
+    EXPECT_EQ(purchase->txt_Cost->text, "100");
     Frames(20);
     EXPECT_TRUE(purchase->obj_GoldCount->activeSelf())
         << "the gold badge appears once the panel has popped in";
@@ -95,7 +95,7 @@ TEST_F(ShopTest, ShortOfGoldABombGoesThroughTheFreeGoldAdvertAndIsArmedOnceBough
     // Owned until it is shot: choosing it again found the one just bought.
     EXPECT_EQ(player->bombCount, 1);
     EXPECT_FALSE(game()->isOpenUI);
-    EXPECT_EQ(shooter->shoootType, ShootType::Bomb);
+    EXPECT_EQ(shooter->shootType, ShootType::Bomb);
 }
 
 TEST_F(ShopTest, EachToolSellsAtExactlyItsPriceAndNotOneGoldBelow) {
@@ -116,7 +116,7 @@ TEST_F(ShopTest, EachToolSellsAtExactlyItsPriceAndNotOneGoldBelow) {
         BubbleToolPurchaseWindow* purchase = ChooseTool(c.type);
         ASSERT_NE(purchase, nullptr);
         EXPECT_EQ(purchase->txt_Title->text, c.title);
-        EXPECT_EQ(purchase->txt_Coast->text, std::to_string(c.price));
+        EXPECT_EQ(purchase->txt_Cost->text, std::to_string(c.price));
         Press(purchase->btn_Buy);
         ASSERT_NE(FreeGold(), nullptr);
         EXPECT_TRUE(FreeGold()->IsOpen());
@@ -133,10 +133,10 @@ TEST_F(ShopTest, EachToolSellsAtExactlyItsPriceAndNotOneGoldBelow) {
         EXPECT_FALSE(purchase->IsOpen());
         EXPECT_EQ(player->goldCount, 0);
         EXPECT_EQ(player->GetToolCount(c.type), 1);
-        EXPECT_EQ(shooter->shoootType, c.armed);
-        shooter->OnCancleClickTool();
+        EXPECT_EQ(shooter->shootType, c.armed);
+        shooter->OnCancelClickTool();
         Frames(20);
-        ASSERT_EQ(shooter->shoootType, ShootType::Normal);
+        ASSERT_EQ(shooter->shootType, ShootType::Normal);
         player->UseTool(c.type, -1);
     }
 }
@@ -161,7 +161,7 @@ TEST_F(ShopTest, AnAdvertNotWatchedGivesNothingAndClosingHandsPlayBack) {
     Press(purchase->btn_Close);
     EXPECT_FALSE(purchase->IsOpen());
     EXPECT_TRUE(game()->IsCanShoot());
-    EXPECT_EQ(shooter->shoootType, ShootType::Normal);
+    EXPECT_EQ(shooter->shootType, ShootType::Normal);
     EXPECT_EQ(player->rainBowCount, 0);
 }
 

@@ -31,7 +31,7 @@ protected:
         ScreensFixture::SetUp();
         engine::RegisterInputComponents();
         engine::SpriteLibrary::Instance().AddSearchFolder(std::string(ZR_ASSETS_DIR) + "/sprites");
-        std::ifstream in(std::string(ZR_ASSETS_DIR) + "/prefabs/windows/RedaruRevodidUvevad.json");
+        std::ifstream in(std::string(ZR_ASSETS_DIR) + "/prefabs/windows/GameScreen.json");
         const auto screen = nlohmann::json::parse(in);
         for (const auto& child : screen["children"])
             if (child["name"] == "Main")

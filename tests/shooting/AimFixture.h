@@ -21,7 +21,7 @@
 #include "src/shooting/BubblePointController.h"
 #include "src/shooting/BubblePointObj.h"
 #include "src/shooting/IToolBar.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 namespace shootingtest {
 
@@ -65,12 +65,12 @@ protected:
         Wall("LeftWall", canvas, {0.f, 0.f}, {-100.f, 960.f}, {200.f, 3840.f});
         Wall("RightWall", canvas, {0.f, 0.f}, {1180.f, 960.f}, {200.f, 3840.f});
         locator = Node("Locator", board, {0.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
-        BubbleUtils::SetLocatation(locator);
+        BubbleUtils::SetLocation(locator);
 
         hud = engine::GameObject::Create("Hud", canvas)->AddComponent<HudProbe>();
         tools = engine::GameObject::Create("Tools", canvas)->AddComponent<ToolBarProbe>();
         engine::GameObject* shooter = engine::PrefabBuilder::Build(ShooterTemplate(), canvas);
-        aim = shooter->GetComponent<ZozeroDederizOzavizizazAV>();
+        aim = shooter->GetComponent<ShooterController>();
 
         bg.Init(
             &board->transform(), &effects->transform(), &falling->transform(), &fireworks->transform(), hud,
@@ -88,12 +88,12 @@ protected:
         aim->bubbleGame = &bg;
         // The launcher bubble gives the dots their colour; as on the launcher, its collider is off.
         aim->currentBubble = bg.GetNewBubble(BubbleBaseType::Green, &canvas->transform());
-        aim->currentBubble->SetColiderEnable(false);
+        aim->currentBubble->SetColliderEnable(false);
         aim->onBubbleShoot = [this](const ShootInfo& info) { shots.push_back(info); };
     }
 
     void TearDown() override {
-        BubbleUtils::SetLocatation(nullptr);
+        BubbleUtils::SetLocation(nullptr);
         bg.factory.reset();
         engine::EventSystem::Instance().Reset();
         ShootingFixture::TearDown();
@@ -132,7 +132,7 @@ protected:
             {"name", "Shooter"},
             {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}}, {"pos", {0, 0}}}},
             {"components",
-             {{{"type", "ZozeroDederizOzavizizazAV"},
+             {{{"type", "ShooterController"},
                {"currentToNextPos", {"Anchor0", "Anchor1"}},
                {"pointController", "Points"},
                {"toolController", "../Tools"},
@@ -216,7 +216,7 @@ protected:
     engine::GameObject* locator = nullptr;
     HudProbe* hud = nullptr;
     ToolBarProbe* tools = nullptr;
-    ZozeroDederizOzavizizazAV* aim = nullptr;
+    ShooterController* aim = nullptr;
     ZemraGame::PlayerDataAsset player;
     BubbleGame bg;
     std::vector<ShootInfo> shots;

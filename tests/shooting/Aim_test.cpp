@@ -44,7 +44,7 @@ TEST_F(AimTest, TemplateWiresTheController) {
     EXPECT_NE(aim->pointController, nullptr);
     EXPECT_EQ(aim->toolController, tools);
     EXPECT_EQ(aim->uiGroup, hud);
-    EXPECT_NE(aim->btn_CancleTool, nullptr);
+    EXPECT_NE(aim->btn_CancelTool, nullptr);
     ASSERT_EQ(aim->currentToNextPos.size(), 2u);
     EXPECT_EQ(aim->currentToNextPos[1]->gameObject()->name(), "Anchor1");
     EXPECT_FLOAT_EQ(aim->currentBubbleScale, 1.1f);
@@ -127,7 +127,7 @@ TEST_F(AimTest, OnlyAReleaseAfterAValidHeldFrameShoots) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_FALSE(aim->hitDetected);
     EXPECT_FLOAT_EQ(aim->lastAngle, -1000.f);
-    EXPECT_FALSE(aim->btn_CancleTool->gameObject()->activeSelf());
+    EXPECT_FALSE(aim->btn_CancelTool->gameObject()->activeSelf());
 }
 
 TEST_F(AimTest, PathsThroughTheField) {
@@ -228,7 +228,7 @@ TEST_F(AimTest, GuideDotsFollowTheFlownLegsAtFixedSpacing) {
 }
 
 TEST_F(AimTest, DotsPulseInOppositePhaseAndToolsCycleColours) {
-    aim->shoootType = ShootType::Bomb;
+    aim->shootType = ShootType::Bomb;
     AimAt(kLauncher + Vector2{0.f, 900.f});
     const auto& bomb = aim->pointController->color_Bomb;
     std::vector<BubblePointObj*> dots = VisibleDots();
@@ -307,7 +307,7 @@ TEST_F(AimTest, BlockedShootingDropsThePressAndTheGuide) {
 }
 
 TEST_F(AimTest, RocketFliesThroughBubblesToTheWall) {
-    aim->shoootType = ShootType::Rocket;
+    aim->shootType = ShootType::Rocket;
     Place(5, 5, T::Blue);
     AimAt(Vector2{588.f, 1226.f});
     ASSERT_TRUE(aim->hitDetected);
@@ -338,7 +338,7 @@ TEST_F(AimTest, RocketFliesThroughBubblesToTheWall) {
 
 TEST_F(AimTest, HighlightsOfTheTools) {
     // The rocket corridor: bubbles within 96 board units of the aim line, never iced ones.
-    aim->shoootType = ShootType::Rocket;
+    aim->shootType = ShootType::Rocket;
     Bubble* onLine = Place(2, 5, T::Red);         // x 540
     Bubble* iced = Place(3, 4, T::Blue, T::Ice);  // x 492, 48 off the line
     Bubble* beside = Place(3, 5, T::Green);       // x 588
@@ -360,7 +360,7 @@ TEST_F(AimTest, HighlightsOfTheTools) {
         bg.level.SetBubble(b->row, b->column, nullptr);
         b->InPool(0.f);
     }
-    aim->shoootType = ShootType::Thunder;
+    aim->shootType = ShootType::Thunder;
     Place(5, 5, T::Red);  // aimed at from below: the shot rests in row 6
     std::set<BaseBubble*> row6 = {Place(6, 0, T::Blue), Place(6, 1, T::Green), Place(6, 10, T::Purple)};
     Place(6, 9, T::Cyan, T::Ice);
@@ -369,7 +369,7 @@ TEST_F(AimTest, HighlightsOfTheTools) {
     ASSERT_EQ(aim->nowCorrectRow, 6);
     EXPECT_EQ(std::set<BaseBubble*>(aim->lightBubble.begin(), aim->lightBubble.end()), row6);
 
-    aim->shoootType = ShootType::Normal;
+    aim->shootType = ShootType::Normal;
     Drag(Vector2{620.f, 1226.f});
     EXPECT_TRUE(aim->lightBubble.empty()) << "an ordinary shot lights nothing";
 }
@@ -405,8 +405,8 @@ TEST_F(AimTest, ToolShotsArePaidOnce) {
         tools->rocketProgress.clear();
         bg.isFreeBomb = c.freeBomb;
         bg.isFreeRocket = c.freeRocket;
-        aim->nowrealGameID = c.level;
-        aim->shoootType = c.type;
+        aim->nowRealGameID = c.level;
+        aim->shootType = c.type;
 
         aim->ShootBubble(aim->shootInfo);
         EXPECT_EQ(player.GetToolCount(tool), c.stockAfter);
@@ -422,7 +422,7 @@ TEST_F(AimTest, ToolShotsArePaidOnce) {
 
 TEST_F(AimTest, FirstShotEndsTheLevelOneGuide) {
     Bubble* red = Place(3, 5, T::Red);
-    red->NewGudieShowEffect();
+    red->NewGuideShowEffect();
     ASSERT_TRUE(red->obj_NewGuideEffect->activeSelf());
     aim->isL1NewGuide2 = true;
     AimAt(Toward(80.0));
@@ -434,9 +434,9 @@ TEST_F(AimTest, FirstShotEndsTheLevelOneGuide) {
 
 TEST(AimWalls, OtherWall) {
     engine::LogCapture log;
-    EXPECT_EQ(ZozeroDederizOzavizizazAV::GetOtherWallName("LeftWall"), "RightWall");
-    EXPECT_EQ(ZozeroDederizOzavizizazAV::GetOtherWallName("RightWall"), "LeftWall");
-    EXPECT_EQ(ZozeroDederizOzavizizazAV::GetOtherWallName("TopWall"), "");
+    EXPECT_EQ(ShooterController::GetOtherWallName("LeftWall"), "RightWall");
+    EXPECT_EQ(ShooterController::GetOtherWallName("RightWall"), "LeftWall");
+    EXPECT_EQ(ShooterController::GetOtherWallName("TopWall"), "");
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "CheckError:TopWall"), 1);
 }
 

@@ -27,7 +27,7 @@ std::string SpriteName(const engine::Image* image) {
 TEST_F(FactoryTest, EmptyCellGivesNoPieceAndKindsChooseTheirPools) {
     using T = BubbleBaseType;
     EXPECT_EQ(factory().GetBubble(T::None, T::None, T::None, T::None), nullptr);
-    EXPECT_EQ(factory().paopaoID, 0) << "no number spent on an empty cell";
+    EXPECT_EQ(factory().nextBubbleID, 0) << "no number spent on an empty cell";
 
     EXPECT_NE(dynamic_cast<DiamondBubble*>(factory().GetBubble(T::Diamond, T::None, T::None, T::None)),
               nullptr);
@@ -77,13 +77,13 @@ TEST_F(FactoryTest, SerialNumbersGoOnlyToNewPiecesAndAReusedPieceKeepsItsOwn) {
     EXPECT_EQ(tool->BubbleID, 2);
     EXPECT_EQ(a->gameObject()->name(), "Bubble_0");
     EXPECT_EQ(b->txt_Bubble->text, "1");
-    EXPECT_EQ(factory().paopaoID, 3);
+    EXPECT_EQ(factory().nextBubbleID, 3);
 
     a->InPool(0.f);
     Bubble* again = factory().GetBubble(T::Yellow, T::None, T::None, T::None);
     EXPECT_EQ(again, a);
     EXPECT_EQ(again->BubbleID, 0);
-    EXPECT_EQ(factory().paopaoID, 3) << "taking a used piece leaves the counter alone";
+    EXPECT_EQ(factory().nextBubbleID, 3) << "taking a used piece leaves the counter alone";
     EXPECT_EQ(again->bubbleBaseType1, T::Yellow);
 }
 
@@ -104,7 +104,7 @@ TEST_F(FactoryTest, SnipeHuntsTheColourOfItsSecondLayerUnderAFollowingGlow) {
 
     SnipeSpreadEffect* glow = snipe->effect;
     snipe->InPool(0.f);
-    EXPECT_TRUE(glow->isInPoo) << "the snipe takes its glow back with it";
+    EXPECT_TRUE(glow->isInPool) << "the snipe takes its glow back with it";
     EXPECT_EQ(glow->target, nullptr);
     EXPECT_EQ(snipe->effect, nullptr);
 

@@ -10,7 +10,7 @@
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleGame.h"
 #include "src/shooting/IToolBar.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 using namespace shootingtest;
 
@@ -41,7 +41,7 @@ class BubbleGameTest : public ShootingFixture {
 protected:
     void SetUp() override {
         ShootingFixture::SetUp();
-        aim = engine::GameObject::Create("Aim")->AddComponent<ZozeroDederizOzavizizazAV>();
+        aim = engine::GameObject::Create("Aim")->AddComponent<ShooterController>();
         aim->toolController = &tools;
         bg.Init(
             &boardObj->transform(), &effects->transform(), &falling->transform(), &fireworks->transform(),
@@ -71,7 +71,7 @@ protected:
 
     RecordingHud hud;
     RecordingToolBar tools;
-    ZozeroDederizOzavizizazAV* aim = nullptr;
+    ShooterController* aim = nullptr;
     ZemraGame::PlayerDataAsset player;
     BubbleGame bg;
 };
@@ -82,7 +82,7 @@ TEST(BubbleGameFlags, NewControllerIsOverAndBlocksInput) {
     EXPECT_FALSE(bg.isFreeRocket || bg.isFreeBomb || bg.isCanShoot || bg.isCanClickTool || bg.isOpenUI);
     EXPECT_TRUE(bg.shootPowerDic.empty());
     EXPECT_EQ(bg.GetSprite(T::Red), nullptr) << "no sprite function given";
-    bg.FlashUIWIndow();
+    bg.FlashUIWindow();
     bg.GameOver();
 }
 
@@ -100,20 +100,20 @@ TEST(BubbleGameFlags, InputGates) {
         bg.isOpenUI = c.openUI;
         EXPECT_EQ(bg.IsCanShoot(), c.shoot);
         EXPECT_EQ(bg.IsCanExchangeBall(), c.shoot);
-        EXPECT_EQ(bg.IsCanCLickTool(), c.click);
+        EXPECT_EQ(bg.IsCanClickTool(), c.click);
     }
 }
 
 TEST_F(BubbleGameTest, CallbacksAreForwarded) {
     int flashes = 0, overs = 0;
     bg.onFlashContent = [&] { ++flashes; };
-    bg.onGanmeOver = [&] { ++overs; };
-    bg.wordldPosToBubblePos = [](engine::Vector2 p) { return engine::Vector2{p.x + 1.f, p.y * 2.f}; };
-    bg.FlashUIWIndow();
+    bg.gameOverCallback = [&] { ++overs; };
+    bg.worldPosToBubblePos = [](engine::Vector2 p) { return engine::Vector2{p.x + 1.f, p.y * 2.f}; };
+    bg.FlashUIWindow();
     bg.GameOver();
     EXPECT_EQ(flashes, 1);
     EXPECT_EQ(overs, 1);
-    engine::Vector2 p = bg.WordldPosToBubblePos({3.f, 4.f});
+    engine::Vector2 p = bg.WorldPosToBubblePos({3.f, 4.f});
     EXPECT_FLOAT_EQ(p.x, 4.f);
     EXPECT_FLOAT_EQ(p.y, 8.f);
     EXPECT_NE(bg.GetSprite(T::Red), nullptr);

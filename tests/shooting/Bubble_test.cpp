@@ -128,28 +128,28 @@ TEST_F(BubbleTest, DoubleLockBreaksToLockThenToNothingAndOnlyThenPops) {
     Bubble* b = Board(T::Green, T::DoubleLock);
     EXPECT_EQ(LockAnimation(b), "doublelock_Normal");
 
-    EXPECT_FALSE(b->DisAppearBuff());
+    EXPECT_FALSE(b->DisappearBuff());
     EXPECT_EQ(b->bubbleBaseType4, T::Lock);
     EXPECT_EQ(LockAnimation(b), "doublelockToLock");
     Frames(40);  // the break lasts 0.5 s, then the single lock loops
     EXPECT_EQ(LockAnimation(b), "lock_Normal");
 
-    EXPECT_FALSE(b->DisAppearBuff());
+    EXPECT_FALSE(b->DisappearBuff());
     EXPECT_EQ(b->bubbleBaseType4, T::None);
     EXPECT_EQ(LockAnimation(b), "doublelockToNull");
     EXPECT_EQ(b->img_BubbleSprite4->sprite->name, "Bubble_0");
 
-    EXPECT_TRUE(b->DisAppearBuff());
+    EXPECT_TRUE(b->DisappearBuff());
 }
 
 TEST_F(BubbleTest, CoverPicturesFollowTheSteps) {
     Bubble* mucus = Board(T::Red, T::Mucus);
     EXPECT_EQ(mucus->img_BubbleSprite4->sprite->name, "Bubble_303");
-    mucus->DisAppearBuffAndShowAni();
+    mucus->DisappearBuffAndShowAni();
     EXPECT_EQ(mucus->img_BubbleSprite4->sprite->name, "Bubble_0");
 
     Bubble* iced = Board(T::Red, T::Ice);
-    EXPECT_FALSE(iced->DisAppearBuff());
+    EXPECT_FALSE(iced->DisappearBuff());
     EXPECT_EQ(iced->img_BubbleSprite4->sprite->name, "Bubble_305");
 
     // Ice spreading over a lock replaces the lock, picture and animation alike.
@@ -158,7 +158,7 @@ TEST_F(BubbleTest, CoverPicturesFollowTheSteps) {
     ASSERT_NE(lock, nullptr);
     locked->SpreadBubble(T::Ice);
     EXPECT_EQ(locked->lockEffect, nullptr);
-    EXPECT_TRUE(lock->isInPoo);
+    EXPECT_TRUE(lock->isInPool);
     EXPECT_EQ(locked->img_BubbleSprite4->sprite->name, "Bubble_305");
 }
 
@@ -171,12 +171,12 @@ TEST_F(BubbleTest, ReturningToThePoolResetsThePiece) {
     b->transform().SetLocalScale({1.5f, 1.5f, 1.f});
     b->transform().SetLocalRotationZ(33.f);
     b->gameObject()->SetLayer("ShootBubble");
-    b->SetColiderEnable(false);
+    b->SetColliderEnable(false);
     b->ShowBubbleTrail();
     b->FallBall();
 
     b->InPool(0.f);
-    EXPECT_TRUE(b->isInPoo);
+    EXPECT_TRUE(b->isInPool);
     EXPECT_EQ(b->rect->anchorMin, (engine::Vector2{0.f, 1.f}));
     EXPECT_EQ(b->rect->anchorMax, (engine::Vector2{0.f, 1.f}));
     EXPECT_EQ(b->rect->anchoredPosition(), (engine::Vector2{0.f, 0.f}));
@@ -187,7 +187,7 @@ TEST_F(BubbleTest, ReturningToThePoolResetsThePiece) {
     EXPECT_TRUE(b->bubbleCollider2D->enabled());
     EXPECT_EQ(b->body->gravityScale(), 0.f);
     EXPECT_EQ(b->lockEffect, nullptr);
-    EXPECT_TRUE(lock->isInPoo);
+    EXPECT_TRUE(lock->isInPool);
     EXPECT_FALSE(b->bubbleTrail->gameObject()->activeSelf());
 
     engine::LogCapture log;
@@ -199,7 +199,7 @@ TEST_F(BubbleTest, FallingPieceDropsUnderGravityAndGoesBackAfterTwoSeconds) {
     Bubble* b = Board(T::Yellow);
     b->transform().SetPosition({0.f, 0.f, 0.f});
     BubbleAni ani(&falling->transform());
-    ani.RigdbodyFalling({b});
+    ani.RigidbodyFalling({b});
     EXPECT_EQ(b->gameObject()->parent(), falling);
     EXPECT_FALSE(b->bubbleCollider2D->enabled());
     EXPECT_GE(b->body->gravityScale(), 1.2f);
@@ -207,7 +207,7 @@ TEST_F(BubbleTest, FallingPieceDropsUnderGravityAndGoesBackAfterTwoSeconds) {
     auto life = b->weak_from_this();
     Frames(60);
     EXPECT_LT(b->transform().position().y, -1.f) << "a second of gravity";
-    EXPECT_FALSE(b->isInPoo);
+    EXPECT_FALSE(b->isInPool);
     Frames(61);
     EXPECT_TRUE(Returned(life));
 }
@@ -286,7 +286,7 @@ TEST_F(BubbleTest, PopShowsTheShotColourEffectAndMetalItsOwn) {
     Bubble* b = Board(T::Blue);
     auto life = b->weak_from_this();
     b->BoomBubble(T::Green, true);
-    EXPECT_FALSE(b->isInPoo) << "the pop grows for 0.08 s first";
+    EXPECT_FALSE(b->isInPool) << "the pop grows for 0.08 s first";
     Frames(6);
     EXPECT_TRUE(Returned(life));
     EXPECT_EQ(pools->boom_Green->IdleCount(), 0);
@@ -300,7 +300,7 @@ TEST_F(BubbleTest, PopShowsTheShotColourEffectAndMetalItsOwn) {
 
     Bubble* metal = Board(T::Metal);
     metal->BoomBubble(T::Red, true);
-    EXPECT_TRUE(metal->isInPoo) << "metal goes at once";
+    EXPECT_TRUE(metal->isInPool) << "metal goes at once";
     bool metalEffect = false;
     for (int i = 0; i < effects->childCount(); ++i)
         metalEffect |=
@@ -318,7 +318,7 @@ TEST_F(BubbleTest, PopEffectEmptiesItsPictureAtTheEndAndShowsItAgainWhenReused) 
     const auto picture = boom->img_Booms->sprite;
     ASSERT_NE(picture, nullptr);
     boom->ShowBoom({0.f, 0.f, 0.f});
-    ASSERT_GE(FramesUntil([&] { return boom->isInPoo; }, 120), 1);
+    ASSERT_GE(FramesUntil([&] { return boom->isInPool; }, 120), 1);
     EXPECT_EQ(boom->img_Booms->sprite, nullptr);
     EXPECT_FALSE(boom->img_Booms->enabled());
 
@@ -365,6 +365,6 @@ TEST_F(BubbleTest, EndOfLevelFallPopsWithItsOwnColourAfterAFlight) {
     bool cyanPop = false;
     for (int i = 0; i < effects->childCount(); ++i)
         if (auto* boom = effects->child(i)->GetComponent<BubbleBoom>())
-            cyanPop |= boom->poolCache == pools->boom_Cyan && !boom->isInPoo;
+            cyanPop |= boom->poolCache == pools->boom_Cyan && !boom->isInPool;
     EXPECT_TRUE(cyanPop);
 }

@@ -75,14 +75,14 @@ TEST_F(GuideTest, LevelOneFirstStageEndsAtThePressAboveTheLauncher) {
     Frames(30);
 
     // Exactly at the threshold is not above it.
-    Press({300.f, LauncherDesign().y + ZozeroDederizOzavizizazAV::kPressThreshold});
+    Press({300.f, LauncherDesign().y + ShooterController::kPressThreshold});
     Release({300.f, 300.f});
     EXPECT_TRUE(aim->isL1NewGuide);
     const float x = TargetX();
     Frames(10);
     EXPECT_NE(TargetX(), x) << "still moving";
 
-    Press({300.f, LauncherDesign().y + ZozeroDederizOzavizizazAV::kPressThreshold + 1.f});
+    Press({300.f, LauncherDesign().y + ShooterController::kPressThreshold + 1.f});
     EXPECT_FALSE(aim->isL1NewGuide);
     EXPECT_TRUE(aim->isL1NewGuide2);
     EXPECT_TRUE(aim->dotsHidden);
@@ -130,7 +130,7 @@ TEST_F(GuideTest, LevelThreeGuideRefusesToolsAndTheFirstPressSwaps) {
     EXPECT_EQ(hud.tips, (std::vector<std::tuple<int32_t, bool, bool>>{{57, false, true}}));
 
     aim->OnClickTool(ToolType::Bomb);
-    EXPECT_EQ(aim->shoootType, ShootType::Normal);
+    EXPECT_EQ(aim->shootType, ShootType::Normal);
     EXPECT_EQ(swaps, 0);
 
     Press({100.f, 100.f});  // anywhere, even below the launcher
@@ -143,7 +143,7 @@ TEST_F(GuideTest, LevelThreeGuideRefusesToolsAndTheFirstPressSwaps) {
     EXPECT_EQ(swaps, 1) << "only the first press";
 
     aim->OnClickTool(ToolType::Bomb);
-    EXPECT_EQ(aim->shoootType, ShootType::Bomb) << "tools work again";
+    EXPECT_EQ(aim->shootType, ShootType::Bomb) << "tools work again";
 }
 
 TEST_F(GuideTest, LevelFourHandRunsBetweenItsAnchorsUntilThePressAboveTheLauncher) {

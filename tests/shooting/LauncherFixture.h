@@ -16,7 +16,7 @@
 #include "src/shooting/Bubble.h"
 #include "src/shooting/BubbleGame.h"
 #include "src/shooting/IToolBar.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
+#include "src/shooting/ShooterController.h"
 
 namespace shootingtest {
 
@@ -24,8 +24,8 @@ struct TipHud : IGameHud {
     std::vector<std::tuple<int32_t, bool, bool>> tips;  // id, disappears by itself, forced
     int hides = 0;
     void AddBallCount(int32_t) override {}
-    void ShowInfoTips(int32_t id, bool isAutoDisAppear, bool isSureShow) override {
-        tips.emplace_back(id, isAutoDisAppear, isSureShow);
+    void ShowInfoTips(int32_t id, bool isAutoDisappear, bool isSureShow) override {
+        tips.emplace_back(id, isAutoDisappear, isSureShow);
     }
     void HideInfoTips() override { ++hides; }
 };
@@ -55,7 +55,7 @@ protected:
         engine::EventSystem::Instance().Install();
 
         aimObj = engine::GameObject::Create("Aim");
-        aim = aimObj->AddComponent<ZozeroDederizOzavizizazAV>();
+        aim = aimObj->AddComponent<ShooterController>();
         for (engine::Vector3 p : kAnchors) {
             auto* anchor = engine::GameObject::Create("Anchor", launcher);
             anchor->transform().SetPosition(p);
@@ -65,9 +65,9 @@ protected:
         aim->obj_UITools = engine::GameObject::Create("Tools", aimObj);
         aim->obj_ClickChange = engine::GameObject::Create("Swap", aimObj);
         cancel = engine::GameObject::Create("Cancel", aimObj);
-        aim->btn_CancleTool = cancel->AddComponent<engine::Button>();
-        aim->txt_Cancle = engine::GameObject::Create("CancelCaption", cancel)->AddComponent<engine::Text>();
-        aim->txt_Cancle->SetText("caption");
+        aim->btn_CancelTool = cancel->AddComponent<engine::Button>();
+        aim->txt_Cancel = engine::GameObject::Create("CancelCaption", cancel)->AddComponent<engine::Text>();
+        aim->txt_Cancel->SetText("caption");
         aim->txt_ReduceCount = engine::GameObject::Create("ShotsLeft", aimObj)->AddComponent<engine::Text>();
         aim->toolController = &tools;
         aim->uiGroup = &hud;
@@ -141,7 +141,7 @@ protected:
     BubbleGame bg;
     engine::GameObject* aimObj = nullptr;
     engine::GameObject* cancel = nullptr;
-    ZozeroDederizOzavizizazAV* aim = nullptr;
+    ShooterController* aim = nullptr;
     Bubble* current = nullptr;
     Bubble* next = nullptr;
 };

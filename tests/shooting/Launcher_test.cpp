@@ -59,7 +59,7 @@ TEST_F(LauncherTest, InitBubblePlacesAndScalesWithTheColliderOff) {
     aim->nextBubbleScale = 0.55f;
     Bubble* b = LauncherBubble(T::Blue);
     b->transform().SetPosition({1.f, 1.f, 0.f});
-    b->SetColiderEnable(true);
+    b->SetColliderEnable(true);
     aim->InitBubble(b, true);
     EXPECT_EQ(aim->currentBubble, b);
     ExpectNear(b->transform().position(), kAnchors[0]);
@@ -80,7 +80,7 @@ TEST_F(LauncherTest, InitWiresTheSwapAreaTheToolsBarAndTheCancelButton) {
     int swaps = 0;
     aim->Init(
         nullptr, [&] { ++swaps; }, &bg);
-    EXPECT_EQ(aim->txt_Cancle->text, "caption") << "no texts without a game manager";
+    EXPECT_EQ(aim->txt_Cancel->text, "caption") << "no texts without a game manager";
     auto* listener = aim->obj_ClickChange->GetComponent<ZemraGame::UIListener>();
     ASSERT_NE(listener, nullptr);
     engine::PointerEventData e;
@@ -91,10 +91,10 @@ TEST_F(LauncherTest, InitWiresTheSwapAreaTheToolsBarAndTheCancelButton) {
     bg.isFreeBomb = true;
     ASSERT_TRUE(tools.onClick);
     tools.onClick(ToolType::Bomb);
-    EXPECT_EQ(aim->shoootType, ShootType::Bomb);
-    aim->btn_CancleTool->onClick.Invoke();
-    EXPECT_EQ(aim->shoootType, ShootType::Normal);
-    EXPECT_EQ(aim->btn_CancleTool->onClick.count(), 1u) << "initialised twice, still one listener";
+    EXPECT_EQ(aim->shootType, ShootType::Bomb);
+    aim->btn_CancelTool->onClick.Invoke();
+    EXPECT_EQ(aim->shootType, ShootType::Normal);
+    EXPECT_EQ(aim->btn_CancelTool->onClick.count(), 1u) << "initialised twice, still one listener";
 }
 
 TEST_F(LauncherTest, NewGameInitReturnsTheLauncherPiecesAndShowsTheNormalLauncher) {
@@ -110,7 +110,7 @@ TEST_F(LauncherTest, NewGameInitReturnsTheLauncherPiecesAndShowsTheNormalLaunche
     aim->isMouseDown = true;
     aim->NewGameInit(11);
     EXPECT_EQ(tools.levels, (std::vector<int32_t>{10, 11}));
-    EXPECT_EQ(aim->nowrealGameID, 11);
+    EXPECT_EQ(aim->nowRealGameID, 11);
     EXPECT_FALSE(aim->isMouseDown);
     EXPECT_EQ(aim->currentBubble, nullptr);
     EXPECT_EQ(aim->nextBubble, nullptr);
@@ -129,7 +129,7 @@ TEST_F(LauncherTest, ToolModeHidesTheLauncherAndGrowsTheCancelButtonAndTheTool) 
     aim->currentToolScale = 0.9f;
     int ends = 0;
     aim->InitShootType(ShootType::Thunder, [&] { ++ends; });
-    EXPECT_EQ(aim->shoootType, ShootType::Thunder);
+    EXPECT_EQ(aim->shootType, ShootType::Thunder);
     EXPECT_FALSE(current->gameObject()->activeSelf());
     EXPECT_FALSE(next->gameObject()->activeSelf());
     EXPECT_FALSE(aim->obj_UITools->activeSelf());
@@ -185,7 +185,7 @@ TEST_F(LauncherTest, BackToNormalGrowsBothBubblesAndReturnsTheTool) {
     auto tool = Weak(aim->nowToolBubble);
     int ends = 0;
     aim->InitShootType(ShootType::Normal, [&] { ++ends; });
-    EXPECT_EQ(aim->shoootType, ShootType::Normal);
+    EXPECT_EQ(aim->shootType, ShootType::Normal);
     EXPECT_TRUE(current->gameObject()->activeSelf());
     EXPECT_TRUE(next->gameObject()->activeSelf());
     EXPECT_TRUE(aim->obj_UITools->activeSelf());
@@ -300,7 +300,7 @@ TEST_F(LauncherTest, ToolChoice) {
         bg.isOpenUI = false;
 
         aim->OnClickTool(c.tool);
-        EXPECT_EQ(aim->shoootType, c.armed);
+        EXPECT_EQ(aim->shootType, c.armed);
         std::vector<int32_t> tips;
         for (auto [id, autoHide, forced] : hud.tips) {
             tips.push_back(id);
@@ -318,13 +318,13 @@ TEST_F(LauncherTest, NoToolOwnedOpensThePurchaseWindowAndAPurchaseArmsTheTool) {
     auto* templ = engine::GameObject::Create("BubbleToolPurchaseWindow", uiObj);
     templ->AddComponent<RecordingWindow>();
     auto* manager = uiObj->AddComponent<ZemraGame::UIManager>();
-    manager->uesObjects.push_back(templ);
+    manager->usedObjects.push_back(templ);
     StartLevel(10);
 
     aim->OnClickTool(ToolType::Thunder);
     EXPECT_TRUE(bg.isOpenUI);
     EXPECT_FALSE(bg.IsCanShoot());
-    EXPECT_EQ(aim->shoootType, ShootType::Normal);
+    EXPECT_EQ(aim->shootType, ShootType::Normal);
     auto* window = dynamic_cast<RecordingWindow*>(manager->Created("BubbleToolPurchaseWindow"));
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->opened.size(), 1u);
@@ -339,7 +339,7 @@ TEST_F(LauncherTest, NoToolOwnedOpensThePurchaseWindowAndAPurchaseArmsTheTool) {
     const int flashes = tools.flashes;
     onBought(ToolType::Thunder);
     EXPECT_EQ(tools.flashes, flashes + 1);
-    EXPECT_EQ(aim->shoootType, ShootType::Thunder);
+    EXPECT_EQ(aim->shootType, ShootType::Thunder);
     EXPECT_EQ(window->opened.size(), 1u);
 }
 
@@ -361,7 +361,7 @@ TEST_F(LauncherTest, EndOfLevelLaunchesCurrentThenNextThenNewBubbles) {
     auto second = Weak(next);
 
     aim->EndGameTopAni();
-    EXPECT_EQ(aim->shoootType, ShootType::Normal) << "a tool goes back first";
+    EXPECT_EQ(aim->shootType, ShootType::Normal) << "a tool goes back first";
     EXPECT_TRUE(Returned(tool));
     EXPECT_EQ(aim->currentBubble, nullptr);
     EXPECT_EQ(aim->nextBubble, next);
@@ -382,7 +382,7 @@ TEST_F(LauncherTest, EndOfLevelLaunchesCurrentThenNextThenNewBubbles) {
         Bubble* b = nullptr;
         int waiting = 0;
         for (const auto& child : launcher->children())
-            if (auto* piece = child->GetComponent<Bubble>(); piece != nullptr && !piece->isInPoo) {
+            if (auto* piece = child->GetComponent<Bubble>(); piece != nullptr && !piece->isInPool) {
                 b = piece;
                 ++waiting;
             }

@@ -60,7 +60,7 @@ TEST_F(PoolManagerTest, LayoutPoolsLoadTheirTemplatesByName) {
     ASSERT_NE(pools, nullptr);
     ASSERT_NE(pools->bubbleModel, nullptr);
     EXPECT_EQ(pools->bubbleModel->poolMaxCount, 5);
-    EXPECT_EQ(pools->boom_Red->componetName, "BubbleBoom");
+    EXPECT_EQ(pools->boom_Red->componentName, "BubbleBoom");
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "pool template not found: no_such_template"), 1);
     EXPECT_EQ(pools->boom_Yellow, nullptr) << "a pool the layout does not name stays unset";
 

@@ -33,7 +33,7 @@ using namespace ZemraGame::Games;
 struct FakeShooter : IShotTurn {
     std::vector<BaseBubble*> lit;
     int scored = 0;
-    void AddDisAppearScoreCount(int32_t count, ShootType type) override {
+    void AddDisappearScoreCount(int32_t count, ShootType type) override {
         if (type == ShootType::Rocket) scored += count;
     }
     const std::vector<BaseBubble*>& GetRocketLightBubble() override { return lit; }
@@ -56,7 +56,7 @@ struct FakeGame : IBubbleGame {
     std::shared_ptr<const engine::Sprite> GetSprite(BubbleBaseType type) override {
         return sprites.GetSprite(type);
     }
-    engine::Vector2 WordldPosToBubblePos(engine::Vector2 worldPos) override {
+    engine::Vector2 WorldPosToBubblePos(engine::Vector2 worldPos) override {
         return board->InverseTransformPoint({worldPos.x, worldPos.y, 0.f}).xy();
     }
     int32_t GetNowRows() override { return nowRows; }
@@ -119,10 +119,10 @@ protected:
     static bool Returned(const std::weak_ptr<engine::Component>& piece) {
         auto alive = piece.lock();
         if (!alive || !alive->IsAlive()) return true;
-        auto* element = dynamic_cast<VexoTool::Utils::PoolCaCheElement*>(alive.get());
-        return element != nullptr && element->isInPoo;
+        auto* element = dynamic_cast<VexoTool::Utils::PoolElement*>(alive.get());
+        return element != nullptr && element->isInPool;
     }
-    int Idle(VexoTool::Utils::PoolCaCheObj* pool) const { return pool->IdleCount(); }
+    int Idle(VexoTool::Utils::PoolCache* pool) const { return pool->IdleCount(); }
     // Frames until `done` answers true, at most `limit`; -1 when it never does.
     template <class F>
     int FramesUntil(F done, int limit) {

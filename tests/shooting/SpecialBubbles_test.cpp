@@ -42,9 +42,9 @@ protected:
         auto* pool = *pools->Field(poolName);
         int n = 0;
         for (int i = 0; i < effects->childCount(); ++i) {
-            auto* e = dynamic_cast<VexoTool::Utils::PoolCaCheElement*>(
-                effects->child(i)->GetComponent(pool->componetName));
-            if (e != nullptr && e->poolCache == pool && !e->isInPoo) ++n;
+            auto* e = dynamic_cast<VexoTool::Utils::PoolElement*>(
+                effects->child(i)->GetComponent(pool->componentName));
+            if (e != nullptr && e->poolCache == pool && !e->isInPool) ++n;
         }
         return n;
     }
@@ -113,7 +113,7 @@ TEST_F(SpecialTest, BlackHoleSwallowsAShotAlongItsSpiral) {
     EXPECT_NEAR(end, 48, 2) << "the spiral lasts 0.8 s";
     EXPECT_FALSE(ends[0]);
     EXPECT_NEAR(shot->transform().localPosition().x, 500.f, 1e-3f);
-    EXPECT_FALSE(shot->isInPoo) << "still shrinking";
+    EXPECT_FALSE(shot->isInPool) << "still shrinking";
     engine::LogCapture log;
     shot->HoleShootEnd({0.f, 0.f, 0.f}, 0.f);
     EXPECT_EQ(log.Count("球跑的太快了是否会多从回调"), 1);
@@ -196,7 +196,7 @@ TEST_F(SpecialTest, RainbowPopOnlyPutsItAway) {
     auto* rainbow = factory().GetToolBubble<RainBowBubble>(ShootType::RainBow, &launcher->transform());
     ASSERT_NE(rainbow, nullptr);
     rainbow->BoomBubble(T::Red, true);
-    EXPECT_TRUE(rainbow->isInPoo);
+    EXPECT_TRUE(rainbow->isInPool);
     EXPECT_EQ(effects->childCount(), 0);
 }
 

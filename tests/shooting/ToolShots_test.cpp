@@ -58,7 +58,7 @@ TEST_F(ToolShotsTest, BombBlastsItsAreaButNotDiamondsLocksOrIce) {
     EXPECT_EQ(hud.scores, (std::vector<int32_t>{70, 100}));
 
     EXPECT_EQ(turn().ShotsLeft(), 20) << "a tool shot costs no launcher bubble";
-    EXPECT_EQ(aim->shoootType, ShootType::Normal);
+    EXPECT_EQ(aim->shootType, ShootType::Normal);
     EXPECT_GT(UntilReady(), 0);
 }
 

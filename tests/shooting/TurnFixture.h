@@ -22,8 +22,8 @@
 #include "src/shooting/BubbleGame.h"
 #include "src/shooting/IToolBar.h"
 #include "src/shooting/ShootToolBubble.h"
-#include "src/shooting/ZozeroDederizOzavizizazAV.h"
-#include "src/shooting/ZududaRirazev.h"
+#include "src/shooting/ShooterController.h"
+#include "src/shooting/TurnFlow.h"
 
 namespace shootingtest {
 
@@ -79,7 +79,7 @@ struct Layout {
 // The game screen's "Main" tree from its shipped template, with the components of the screens
 // layer (tools bar, heads-up display, press effects) left out: the fixture's fakes stand in.
 inline nlohmann::json ShippedScreenMain() {
-    std::ifstream in(std::string(ZR_ASSETS_DIR) + "/prefabs/windows/RedaruRevodidUvevad.json");
+    std::ifstream in(std::string(ZR_ASSETS_DIR) + "/prefabs/windows/GameScreen.json");
     nlohmann::json window = nlohmann::json::parse(in, nullptr, false);
     nlohmann::json main;
     for (const auto& child : window["children"])
@@ -112,14 +112,14 @@ protected:
         screen = engine::PrefabBuilder::Build(main, canvas);
         ASSERT_NE(screen, nullptr);
         screen->SetActive(true);  // the template keeps it hidden until the screen opens
-        aim = screen->Find("Shooter")->GetComponent<ZozeroDederizOzavizizazAV>();
+        aim = screen->Find("Shooter")->GetComponent<ShooterController>();
         ASSERT_NE(aim, nullptr);
         board = &screen->Find("BoardView/rect_BubbleContainer/bubbleParents")->transform();
         ASSERT_EQ(aim->rect_Bubbles, board);
         ASSERT_NE(aim->trans_ShootParents, nullptr);
         ASSERT_FALSE(aim->currentToNextPos.empty());
         // The board's cells are found through the container's locator, as the game screen sets it.
-        BubbleUtils::SetLocatation(screen->Find("BoardView/rect_BubbleContainer/Locator0"));
+        BubbleUtils::SetLocation(screen->Find("BoardView/rect_BubbleContainer/Locator0"));
         aim->toolController = &tools;
         aim->uiGroup = &hud;
         bg.Init(
@@ -135,11 +135,11 @@ protected:
     void TearDown() override {
         bg.shooter.reset();
         bg.factory.reset();
-        BubbleUtils::SetLocatation(nullptr);
+        BubbleUtils::SetLocation(nullptr);
         ShootingFixture::TearDown();
     }
 
-    ZududaRirazev& turn() { return *bg.shooter; }
+    TurnFlow& turn() { return *bg.shooter; }
     BaseBubble* At(int row, int column) const { return bg.level.GetTileBubble(row, column); }
     // A board piece stored by hand between turns.
     BaseBubble* Place(int row, int column, T kind, T cover = T::None) {
@@ -165,7 +165,7 @@ protected:
         auto* tool = bg.GetToolBubble<ShootToolBubble>(type, aim->trans_ShootParents);
         tool->InitTool();
         aim->nowToolBubble = tool;
-        aim->shoootType = type;
+        aim->shootType = type;
         return tool;
     }
     // Shoots into (row, column) and runs frames until the turn has ended; the frames it took.
@@ -183,7 +183,7 @@ protected:
     TurnToolBar tools;
     engine::GameObject* screen = nullptr;
     engine::RectTransform* board = nullptr;  // the board container
-    ZozeroDederizOzavizizazAV* aim = nullptr;
+    ShooterController* aim = nullptr;
     ZemraGame::PlayerDataAsset player;
     BubbleGame bg;
     int turnsEnded = 0;

@@ -96,7 +96,7 @@ TEST_F(TurnFlowTest, GroupOfThreePopsRingByRingAndScoresThirty) {
     const int before = turnsEnded;
     turn().OnBubbleShoot(InfoFor(1, 3));
     EXPECT_FALSE(bg.IsCanShoot());
-    EXPECT_FALSE(bg.IsCanCLickTool());
+    EXPECT_FALSE(bg.IsCanClickTool());
     ASSERT_GT(FramesUntil([&] { return !hud.scores.empty(); }, 120), 0);
     EXPECT_EQ(hud.scores, std::vector<int32_t>{30});
     EXPECT_EQ(At(1, 3), nullptr) << "ring 0 pops at once";
@@ -245,7 +245,7 @@ TEST_F(TurnFlowTest, TwentyShotsThenOutOfShotsUntilTheGrantOfFiveAndARocket) {
     Frames(60);
     EXPECT_TRUE(bg.isCanShoot) << "the launcher is ready...";
     EXPECT_FALSE(bg.IsCanShoot()) << "...but the level is over for now";
-    EXPECT_FALSE(bg.IsCanCLickTool());
+    EXPECT_FALSE(bg.IsCanClickTool());
     EXPECT_EQ(gameOvers, 0);
 
     turn().AddStepCount(5, 3);  // whatever the second number, one rocket

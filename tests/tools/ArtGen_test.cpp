@@ -16,7 +16,7 @@
 #include "ToolsPaths.h"
 #include "engine/render/PixelBuffer.h"
 #include "src/board/BubbleBaseType.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/SpriteCatalog.h"
@@ -164,7 +164,7 @@ TEST(ArtGen, EveryCataloguePictureIsShippedAndTheReadmeListsIt) {
 }
 
 TEST(ArtGen, KindAndToolColoursAreTheGamesDefaults) {
-    const ZemraGame::CFGMananger cfg;
+    const ZemraGame::ConfigManager cfg;
     auto same = [](Rgbaf a, engine::Color b) {
         return std::lround(a.r * 255) == std::lround(b.r * 255) &&
                std::lround(a.g * 255) == std::lround(b.g * 255) &&

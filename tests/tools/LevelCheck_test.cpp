@@ -46,7 +46,7 @@ TEST(LevelCheck, ShippedTableLoadsInTheGameAsChecked) {
     const auto levels = LoadShipped();
     const auto asset = DataConfigReader::FromFile(Testing::ShippedDataConfig());
     ASSERT_NE(asset, nullptr);
-    const auto& read = asset->smallGameCFG.bubbleLevelnfo;
+    const auto& read = asset->smallGameCFG.bubbleLevelInfo;
     ASSERT_EQ(read.size(), levels.size());
     for (size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].levelID, levels[i].levelID) << "level " << i + 1;

@@ -69,8 +69,8 @@ TEST_F(ShippedWindowsTest, GameSceneHasTheWindowManagerAndEveryWindowTemplateRes
         ASSERT_NE(catalogued, nullptr);
         ZemraGame::WindowBase* w = nullptr;
         // Through the request operation of its kind, as callers do.
-        if (path == "RedaruRevodidUvevad")
-            w = ui->GetRedaruRevodidUvevad();
+        if (path == "GameScreen")
+            w = ui->GetGameScreen();
         else if (path == "BubbleWinGameWindow")
             w = ui->GetBubbleWinGameWindow();
         else if (path == "BubbleFailGameWindow")
@@ -87,23 +87,23 @@ TEST_F(ShippedWindowsTest, GameSceneHasTheWindowManagerAndEveryWindowTemplateRes
             w = ui->GetBubbleLevelChooseInfoWindow();
         else if (path == "BubbleSettingWindow")
             w = ui->GetBubbleSettingWindow();
-        else if (path == "BubbleLevelChooseSeetingWindow")
-            w = ui->GetBubbleLevelChooseSeetingWindow();
+        else if (path == "BubbleLevelChooseSettingWindow")
+            w = ui->GetBubbleLevelChooseSettingWindow();
         else if (path == "NewBubbleIntroduceWindow")
             w = ui->GetNewBubbleIntroduceWindow();
-        else if (path == "AdNotReadyWIndow")
-            w = ui->GetAdisNotReadyWindow();
-        else if (path == "EvaluateGameWIndow")
-            w = ui->GetEvaluateGameWIndow();
+        else if (path == "AdNotReadyWindow")
+            w = ui->GetAdNotReadyWindow();
+        else if (path == "EvaluateGameWindow")
+            w = ui->GetEvaluateGameWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_NE(w->_mainObj, nullptr);
         EXPECT_FALSE(w->IsOpen());  // templates start closed
-        w->ClsoeWindowMute();
+        w->CloseWindowMute();
         EXPECT_FALSE(w->IsOpen());
     }
 
     // An open window draws its panel over the dimmed screen (the map's settings need no parameters).
-    ui->GetBubbleLevelChooseSeetingWindow()->OpenWindow({});
+    ui->GetBubbleLevelChooseSettingWindow()->OpenWindow({});
     Frames(40);  // past the start-up flash
     engine::SoftwareRenderer renderer;
     engine::UIDrawer drawer;

@@ -8,10 +8,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputEvent.h"
 #include "engine/ui/RaycastTarget.h"
-#include "src/ui/UICLickHelper.h"
+#include "src/ui/UIClickHelper.h"
 #include "support/EngineFixture.h"
 
-using ZemraGame::UICLickHelper;
+using ZemraGame::UIClickHelper;
 using ZemraGame::UIListener;
 using ZemraGame::ValueList;
 
@@ -48,26 +48,26 @@ protected:
 };
 
 TEST_F(UIListenerTest, CallbacksGetTheEventAndTheArgumentsKeptAcrossRegistrations) {
-    UICLickHelper::OnClickDown(button_,
+    UIClickHelper::OnClickDown(button_,
                                [&](engine::PointerEventData&, ValueList&) { log_.push_back("down"); });
-    UICLickHelper::OnClick(
+    UIClickHelper::OnClick(
         button_,
         [&](engine::PointerEventData&, ValueList& a) {
             log_.push_back("click " + std::any_cast<std::string>(a.at(0)));
         },
         ValueList{std::string("level7")});
     // A later registration without arguments keeps the earlier list and replaces its own kind only.
-    UICLickHelper::OnClickUp(button_, [&](engine::PointerEventData&, ValueList& a) {
+    UIClickHelper::OnClickUp(button_, [&](engine::PointerEventData&, ValueList& a) {
         log_.push_back("up " + std::to_string(a.size()));
     });
     Tap({150, 150});
     EXPECT_EQ(log_, (std::vector<std::string>{"down", "up 1", "click level7"}));
 
-    UICLickHelper::OnClick(button_, [&](engine::PointerEventData&, ValueList&) { log_.push_back("second"); });
+    UIClickHelper::OnClick(button_, [&](engine::PointerEventData&, ValueList&) { log_.push_back("second"); });
     log_.clear();
     Tap({150, 150});
     EXPECT_EQ(log_, (std::vector<std::string>{"down", "up 1", "second"}));
-    EXPECT_EQ(UICLickHelper::GetOrAddComponent<UIListener>(button_), button_->GetComponent<UIListener>());
+    EXPECT_EQ(UIClickHelper::GetOrAddComponent<UIListener>(button_), button_->GetComponent<UIListener>());
 
     log_.clear();
     Tap({10, 10});  // outside the button

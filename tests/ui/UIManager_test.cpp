@@ -63,7 +63,7 @@ protected:
             w->_mainObj = engine::GameObject::Create("Main", t);
             w->_maskObj = engine::GameObject::Create("Mask", t);
             w->_mainObj->SetActive(false);
-            manager_->uesObjects.push_back(t);
+            manager_->usedObjects.push_back(t);
         }
     }
     void TearDown() override {
@@ -109,10 +109,10 @@ TEST_F(UIManagerTest, WindowIsCreatedOnceOnItsLayerAndComesToTheFrontOnEveryRequ
 
 TEST_F(UIManagerTest, MissingTemplateIsLoggedAndTriedAgainNextTime) {
     engine::LogCapture log;
-    EXPECT_EQ(manager_->GetEvaluateGameWIndow(), nullptr);
-    EXPECT_EQ(manager_->GetEvaluateGameWIndow(), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "找不到对应的Prefab,PrefabName:EvaluateGameWIndow"), 2);
-    EXPECT_EQ(manager_->Created("EvaluateGameWIndow"), nullptr);
+    EXPECT_EQ(manager_->GetEvaluateGameWindow(), nullptr);
+    EXPECT_EQ(manager_->GetEvaluateGameWindow(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "找不到对应的Prefab,PrefabName:EvaluateGameWindow"), 2);
+    EXPECT_EQ(manager_->Created("EvaluateGameWindow"), nullptr);
 }
 
 TEST_F(UIManagerTest, FlashRestartsFromOpaqueWhiteAndFadesOut) {

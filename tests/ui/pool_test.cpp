@@ -3,18 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
-#include "src/ui/PoolCaCheElement.h"
-#include "src/ui/PoolCaCheObj.h"
+#include "src/ui/PoolCache.h"
+#include "src/ui/PoolElement.h"
 #include "support/EngineFixture.h"
 
 using engine::GameObject;
-using VexoTool::Utils::PoolCaCheElement;
-using VexoTool::Utils::PoolCaCheObj;
+using VexoTool::Utils::PoolCache;
+using VexoTool::Utils::PoolElement;
 
 namespace {
 
-class Piece : public engine::Cloneable<Piece, PoolCaCheElement> {};
-class Other : public engine::Cloneable<Other, PoolCaCheElement> {};
+class Piece : public engine::Cloneable<Piece, PoolElement> {};
+class Other : public engine::Cloneable<Other, PoolElement> {};
 
 class PoolTest : public testsupport::EngineFixture {
 protected:
@@ -24,16 +24,16 @@ protected:
         GTEST_SKIP() << "pooling is switched off in this build";
 #endif
         auto* holder = GameObject::Create("pools");
-        pool = holder->AddComponent<PoolCaCheObj>();
+        pool = holder->AddComponent<PoolCache>();
         auto* tpl = GameObject::Create("Bubble", holder);
         tpl->AddComponent<Piece>();
         tpl->SetActive(false);
         pool->prefab = tpl;
-        pool->componetName = "Piece";
+        pool->componentName = "Piece";
         pool->poolMaxCount = 3;
         board = GameObject::Create("board");
     }
-    PoolCaCheObj* pool = nullptr;
+    PoolCache* pool = nullptr;
     GameObject* board = nullptr;
 };
 
@@ -46,7 +46,7 @@ TEST_F(PoolTest, ReusesReturnedPiecesOldestFirst) {
     ASSERT_NE(a, b) << "an empty pool makes a new copy on each request";
     EXPECT_TRUE(a->gameObject()->activeSelf());
     EXPECT_EQ(a->gameObject()->parent(), board);
-    EXPECT_FALSE(a->isInPoo);
+    EXPECT_FALSE(a->isInPool);
     EXPECT_EQ(a->poolCache, pool);
 
     b->InPool(0.f);
@@ -96,7 +96,7 @@ TEST_F(PoolTest, DoubleReturnAndDoubleIssueAreReported) {
 TEST_F(PoolTest, DelayedReturnKeepsThePieceVisibleInScaledTime) {
     Piece* a = pool->Get<Piece>(&board->transform());
     a->InPool(0.5f);
-    EXPECT_TRUE(a->isInPoo) << "idle at once, so it cannot be returned twice";
+    EXPECT_TRUE(a->isInPool) << "idle at once, so it cannot be returned twice";
     Frames(29);
     EXPECT_TRUE(a->gameObject()->activeSelf());
     engine::Time::SetTimeScale(0.f);
@@ -110,9 +110,9 @@ TEST_F(PoolTest, DelayedReturnKeepsThePieceVisibleInScaledTime) {
 
 TEST_F(PoolTest, PieceWithoutPoolIsOnlyMarkedIdleAndDeadIdleCopiesAreSkipped) {
     auto* loose = GameObject::Create("loose")->AddComponent<Piece>();
-    loose->isInPoo = false;
+    loose->isInPool = false;
     loose->InPool(0.f);
-    EXPECT_TRUE(loose->isInPoo);
+    EXPECT_TRUE(loose->isInPool);
     EXPECT_TRUE(loose->gameObject()->activeSelf());
 
     // An idle copy that died with its parent is never handed out again.

@@ -13,7 +13,7 @@
 
 #include "engine/native/DesktopAds.h"
 #include "engine/render/PixelBuffer.h"
-#include "src/config/CFGMananger.h"
+#include "src/config/ConfigManager.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ TEST(GameScreenshotTest, HeadlessGalleryShowsEveryColourKind) {
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 1080);
     EXPECT_EQ(png->height(), 1920);
-    const ZemraGame::CFGMananger colours;
+    const ZemraGame::ConfigManager colours;
     for (size_t i = 0; i < colours.colors.size(); ++i)
         EXPECT_TRUE(Shows(*png, colours.colors[i])) << "kind " << i + 1 << " not on screen";
 }
@@ -86,7 +86,7 @@ TEST(GameScreenshotTest, LevelInPlayShowsBoardLauncherAndGuide) {
     ASSERT_EQ(RunGame("", "--headless --level 1 --frames 400 --script " + script.string()), 0);
     auto png = engine::PixelBuffer::ReadPng(shot);
     ASSERT_TRUE(png);
-    const ZemraGame::CFGMananger colours;
+    const ZemraGame::ConfigManager colours;
     const engine::Color red = colours.colors[0], yellow = colours.colors[1], blue = colours.colors[2];
     // Board: its top rows hold all three colours.
     EXPECT_GT(CountNear(*png, blue, 0, 200, 1080, 500), 2000);
@@ -111,7 +111,7 @@ TEST(GameScreenshotTest, WindowOpensAndRendersUnderAVirtualDisplay) {
     auto png = engine::PixelBuffer::ReadPng(shot);
     ASSERT_TRUE(png) << "no screenshot from the window";
     EXPECT_EQ(png->width(), 540);
-    const ZemraGame::CFGMananger colours;
+    const ZemraGame::ConfigManager colours;
     EXPECT_TRUE(Shows(*png, colours.colors[0], 20));  // drawn, not a black window
 }
 

@@ -25,7 +25,7 @@
 #include "src/app/GameStart.h"
 #include "src/board/BubbleLevelCFG.h"
 #include "src/save/PlayerDataAsset.h"
-#include "src/screens/RedaruRevodidUvevad.h"
+#include "src/screens/GameScreen.h"
 #include "src/shooting/BubbleGame.h"
 #include "src/ui/UIManager.h"
 #include "support/EngineFixture.h"
@@ -84,9 +84,9 @@ const std::vector<WindowCase>& Cases() {
              return ValueList{int32_t{18}, std::function<void()>([] {})};
          },
          true},
-        {"EvaluateGameWIndow", &UIManager::GetEvaluateGameWIndow,
+        {"EvaluateGameWindow", &UIManager::GetEvaluateGameWindow,
          [](const BubbleLevelCFG&) { return ValueList{int32_t{-1}}; }, true},
-        {"AdNotReadyWIndow", &UIManager::GetAdisNotReadyWindow,
+        {"AdNotReadyWindow", &UIManager::GetAdNotReadyWindow,
          [](const BubbleLevelCFG&) {
              return ValueList{ZemraGame::SDKManager::AdCallback([](bool) {}), std::string("FreeAddGold")};
          },
@@ -99,7 +99,7 @@ const std::vector<WindowCase>& Cases() {
              return ValueList{int32_t{1}, cfg.isHard, int32_t{cfg.setlevelShootCount}, int32_t{2}};
          },
          true},
-        {"BubbleLevelChooseSeetingWindow", &UIManager::GetBubbleLevelChooseSeetingWindow,
+        {"BubbleLevelChooseSettingWindow", &UIManager::GetBubbleLevelChooseSettingWindow,
          [](const BubbleLevelCFG&) { return ValueList{}; }, true},
     };
     return cases;
@@ -165,8 +165,7 @@ protected:
 
     static ZemraGame::Games::BubbleGame* Game() {
         auto* ui = UIManager::Instance();
-        auto* screen =
-            ui ? dynamic_cast<ZemraGame::RedaruRevodidUvevad*>(ui->Created("RedaruRevodidUvevad")) : nullptr;
+        auto* screen = ui ? dynamic_cast<ZemraGame::GameScreen*>(ui->Created("GameScreen")) : nullptr;
         return screen ? screen->bubbleGame.get() : nullptr;
     }
 
@@ -204,7 +203,7 @@ protected:
         EXPECT_TRUE(window->IsOpen()) << c.name << " closed itself";
         EXPECT_EQ(ui->TopOpenWindow(), window) << c.name << " is not the window in front";
         auto px = Shot(shots_ / (c.name + "-" + lang + ".png"));
-        window->ClsoeWindowMute();
+        window->CloseWindowMute();
         Frames(2);
         EXPECT_FALSE(window->IsOpen()) << c.name;
         return px;
@@ -285,7 +284,7 @@ TEST_F(WindowsVisualTest, EveryWindowDrawsItsPanelOverTheBackdropInEnglishAndRus
         SCOPED_TRACE(culture);
         Boot(culture);
         if (HasFatalFailure()) return;
-        plain[lang] = Shot(shots_ / ("RedaruRevodidUvevad-" + lang + ".png"));
+        plain[lang] = Shot(shots_ / ("GameScreen-" + lang + ".png"));
         for (const auto& c : Cases()) {
             SCOPED_TRACE(c.name);
             shots[c.name][lang] = ShootWindow(c, lang);
@@ -321,7 +320,7 @@ TEST_F(WindowsVisualTest, EveryTextOfEveryWindowFitsItsBoxInEveryLanguage) {
         Boot(culture);
         if (HasFatalFailure()) return;
         // The game screen itself, with the level's texts and the first tip on it.
-        if (WindowBase* game = UIManager::Instance()->Created("RedaruRevodidUvevad"))
+        if (WindowBase* game = UIManager::Instance()->Created("GameScreen"))
             for (const std::string& fault : TextsOutOfTheirBoxes(*game->gameObject()))
                 ADD_FAILURE() << "game screen: " << fault;
         for (const auto& c : Cases()) {
@@ -331,7 +330,7 @@ TEST_F(WindowsVisualTest, EveryTextOfEveryWindowFitsItsBoxInEveryLanguage) {
             for (const std::string& fault : TextsOutOfTheirBoxes(*window->gameObject()))
                 ADD_FAILURE() << fault;
             Shot(shots_ / (c.name + "-" + culture + ".png"));
-            window->ClsoeWindowMute();
+            window->CloseWindowMute();
             Frames(2);
         }
     }
