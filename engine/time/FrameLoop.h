@@ -31,6 +31,12 @@ public:
         // Real clock: rests until the next frame is due; may return early (input arrived) and the
         // frame then runs at once. Empty: sleeps.
         std::function<void(std::chrono::steady_clock::time_point)> waitUntil;
+
+        // Whether a run that has gone this far has reached its frame or game-time limit.
+        bool LimitReached(long frames, double elapsed) const {
+            return (maxFrames >= 0 && frames >= maxFrames) ||
+                   (maxSeconds >= 0.0 && elapsed + 1e-9 >= maxSeconds);
+        }
     };
     // Runs frames until a quit is requested or a limit is reached; returns the exit code.
     int Run(const RunOptions& options);

@@ -15,9 +15,7 @@ int FrameLoop::Run(const RunOptions& options) {
     auto deadline = last;
     long frames = 0;
     double elapsed = 0.0;
-    while (!quit_.load()) {
-        if (options.maxFrames >= 0 && frames >= options.maxFrames) break;
-        if (options.maxSeconds >= 0.0 && elapsed + 1e-9 >= options.maxSeconds) break;
+    while (!quit_.load() && !options.LimitReached(frames, elapsed)) {
         float dt = options.fixedDt;
         if (!options.simulatedClock) {
             int fps = Time::targetFrameRate();

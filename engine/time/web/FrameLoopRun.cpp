@@ -40,8 +40,7 @@ void AnimationFrame(void* arg) {
     auto& run = *static_cast<BrowserRun*>(arg);
     FrameLoop& loop = FrameLoop::Instance();
     const auto& options = run.options;
-    if (loop.quitRequested() || (options.maxFrames >= 0 && run.frames >= options.maxFrames) ||
-        (options.maxSeconds >= 0.0 && run.elapsed + 1e-9 >= options.maxSeconds)) {
+    if (loop.quitRequested() || options.LimitReached(run.frames, run.elapsed)) {
         EndRun();
         return;
     }
