@@ -39,11 +39,13 @@ pid_t Spawn(const std::filesystem::path& game, const std::vector<std::string>& e
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The game's own output (one line per level, the log) is not the report's business.
+    // The game's lines per level are not the report's business; its log is kept to tell why a run
+    // left no result.
+    const std::string log = job.log.empty() ? std::string("/dev/null") : job.log.string();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);

@@ -11,6 +11,7 @@ struct RunJob {
     int level = 0;
     unsigned seed = 0;
     std::filesystem::path report;  // the game's --report file
+    std::filesystem::path log;     // the game's standard error (its log)
     std::filesystem::path dataDir;
     std::string model;              // the player model, for the report
     std::vector<std::string> args;  // options of this run only

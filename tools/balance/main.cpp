@@ -13,6 +13,7 @@
 #include "tools/balance/BalanceChart.h"
 #include "tools/balance/BalanceRunner.h"
 #include "tools/balance/BalanceTable.h"
+#include "tools/balance/RunResults.h"
 #include "tools/balance/SaveSeeder.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
                 list.push_back({level,
                                 static_cast<unsigned>(s),
                                 work / (tag + ".csv"),
+                                work / (tag + ".log"),
                                 work / tag,
                                 model,
                                 {"--bot-extra", extra, "--bot-skill", model}});
@@ -144,18 +146,9 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
 
     balance::BalanceTable table;
-    int missing = 0;
-    for (const balance::RunJob& job : list) {
-        std::vector<balance::RunRow> rows;
-        balance::BalanceTable::ReadReport(job.report, rows);
-        // A run that ended without finishing its level counts as lost.
-        if (rows.empty()) {
-            ++missing;
-            rows.push_back({job.level, false, 0, 0, 0, 0});
-        }
-        table.Add(job.model, rows.front());
+    const std::vector<balance::FailedRun> failed = balance::CollectResults(list, table);
+    for (const balance::RunJob& job : list)
         fs::remove_all(job.dataDir, ec);
-    }
     std::vector<balance::BalanceChart::ModelStats> chart;
     for (const std::string& model : table.Models())
         chart.emplace_back(model, table.Stats(model));
@@ -164,7 +157,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "balance: cannot write the report under %s\n", out.c_str());
         return 1;
     }
-    fs::remove_all(work, ec);
+    if (failed.empty()) fs::remove_all(work, ec);
     int never = 0;
     for (const auto& [model, stats] : chart) {
         int runsAll = 0, winsAll = 0;
@@ -189,8 +182,18 @@ int main(int argc, char** argv) {
                     runsAll > 0 ? static_cast<double>(winsAll) / runsAll : 0.0,
                     laterRuns > 0 ? starsLater / laterRuns : 0.0);
     }
-    if (missing > 0) std::fprintf(stderr, "balance: %d runs ended without a result\n", missing);
     std::printf("balance: %d levels, %d never won by a model; report in %s\n", to - from + 1, never,
                 out.c_str());
+    if (!failed.empty()) {
+        // Not losses: the figures above leave these runs out.
+        std::fprintf(stderr,
+                     "balance: %zu of %zu runs ended without a result (their logs are in %s), for example:\n",
+                     failed.size(), list.size(), work.c_str());
+        for (size_t i = 0; i < failed.size() && i < 5; ++i)
+            std::fprintf(stderr, "  %s level %d seed %u: %s\n", failed[i].job->model.c_str(),
+                         failed[i].job->level, failed[i].job->seed,
+                         failed[i].lastError.empty() ? "(nothing in its log)" : failed[i].lastError.c_str());
+        return 1;
+    }
     return 0;
 }
