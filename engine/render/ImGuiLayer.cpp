@@ -168,9 +168,10 @@ void ImGuiLayer::BuildFont() {
 }
 
 void ImGuiLayer::Render(SDL_Window* window, SDL_Renderer* renderer) {
-    if (panels_.empty() && context_ == nullptr) return;
+    if (renderer == nullptr || (panels_.empty() && context_ == nullptr)) return;
     if (context_ == nullptr && !Start(window, renderer)) return;
     ImGui::SetCurrentContext(static_cast<ImGuiContext*>(context_));
+    renderer_ = renderer;
     if (fontDirty_) BuildFont();
 
     int w = 0, h = 0, pw = 0, ph = 0;
@@ -196,6 +197,12 @@ void ImGuiLayer::Draw() {
         passes.push_back(pass);
     for (auto& pass : passes)
         pass();
+}
+
+void ImGuiLayer::ReleaseTextures() {
+    if (fontTexture_ != nullptr) SDL_DestroyTexture(fontTexture_);
+    fontTexture_ = nullptr;
+    fontDirty_ = true;
 }
 
 void ImGuiLayer::Shutdown() {

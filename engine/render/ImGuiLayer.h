@@ -43,6 +43,9 @@ public:
     void Render(SDL_Window* window, SDL_Renderer* renderer);
     // The window layer, before its renderer goes: frees the font texture and the context.
     void Shutdown();
+    // The window layer, when the driver lost its textures or the renderer is made again: frees the
+    // font texture; the next Render builds it again on the renderer it is given. The panels stay.
+    void ReleaseTextures();
 
 private:
     ImGuiLayer() = default;

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ImGuiLayer.h"
 #ifdef __EMSCRIPTEN__
+#include "engine/render/web/GraphicsContext.h"
 #include "engine/render/web/PageLifecycle.h"
 #endif
 
@@ -41,36 +42,87 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& options) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (self->renderer_ == nullptr) {
-        Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
-        self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (self->renderer_ == nullptr) {
-        Log::Error(std::string("SDL renderer failed: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(self->renderer_, &info) == 0)
-        self->accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    SDL_SetRenderDrawBlendMode(self->renderer_, SDL_BLENDMODE_BLEND);
-    // Plain-colour geometry is drawn with a white texel so every draw takes the same path.
-    PixelBuffer white(1, 1, {255, 255, 255, 255});
-    self->white_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (self->white_ != nullptr) {
-        SDL_UpdateTexture(self->white_, nullptr, white.data(), 4);
-        SDL_SetTextureBlendMode(self->white_, SDL_BLENDMODE_BLEND);
-    }
-    Log::Debug(std::string("Renderer: ") + (info.name ? info.name : "?") +
-               (self->accelerated_ ? " (accelerated)" : " (software)"));
+    self->vsync_ = options.vsync;
+    if (!self->OpenRenderer()) return nullptr;
 #ifdef __EMSCRIPTEN__
     web::InstallPageLifecycle(self->window_);
+    web::WatchGraphicsContext(self.get());
 #endif
     return self;
 }
 
+bool SdlRenderer::OpenRenderer() {
+    Uint32 vsync = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer_ == nullptr) {
+        Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        Log::Error(std::string("SDL renderer failed: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    MakeWhite();
+    Log::Debug(std::string("Renderer: ") + (info.name ? info.name : "?") +
+               (accelerated_ ? " (accelerated)" : " (software)"));
+    return true;
+}
+
+void SdlRenderer::MakeWhite() {
+    // Plain-colour geometry is drawn with a white texel so every draw takes the same path.
+    PixelBuffer white(1, 1, {255, 255, 255, 255});
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ != nullptr) {
+        SDL_UpdateTexture(white_, nullptr, white.data(), 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::ReleaseDeviceObjects() {
+    ImGuiLayer::Instance().ReleaseTextures();
+    for (auto& [id, up] : uploaded_)
+        SDL_DestroyTexture(up.texture);
+    uploaded_.clear();
+    for (SDL_Texture** t : {&frameTarget_, &layerTarget_, &white_}) {
+        if (*t != nullptr) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+    targetHeld_ = layerHeld_ = targetBound_ = false;
+}
+
+void SdlRenderer::ResetDevice(DeviceLoss loss) {
+    targetHeld_ = false;
+    layerHeld_ = false;
+    // After LoseContext everything is let go already: only the renderer is to be made again.
+    if (renderer_ == nullptr) {
+        if (OpenRenderer()) Log::Warning("Renderer: the graphics context is back; drawing everything again");
+        return;
+    }
+    if (loss == DeviceLoss::Targets) return;
+    ReleaseDeviceObjects();
+    MakeWhite();
+}
+
+void SdlRenderer::LoseContext() {
+    if (renderer_ == nullptr) return;
+    Log::Warning("Renderer: the graphics context was lost; nothing is drawn until it is back");
+    ReleaseDeviceObjects();
+#ifdef __EMSCRIPTEN__
+    web::DestroyRendererKeepingInput(renderer_);
+#else
+    SDL_DestroyRenderer(renderer_);
+#endif
+    renderer_ = nullptr;
+}
+
 SdlRenderer::~SdlRenderer() {
+#ifdef __EMSCRIPTEN__
+    web::WatchGraphicsContext(nullptr);
+#endif
     ImGuiLayer::Instance().Shutdown();
     for (auto& [id, up] : uploaded_)
         SDL_DestroyTexture(up.texture);

@@ -53,8 +53,25 @@ public:
     // Textures held by the driver now.
     size_t uploadedCount() const { return uploaded_.size(); }
 
+    // What the driver lost: only the pixels of the render targets, or every texture as well.
+    enum class DeviceLoss { Targets, Textures };
+    // After the driver lost what it held (a desktop device reset, or a browser's graphics
+    // context restored after LoseContext): forgets the lost objects, makes the renderer again
+    // when it was gone, and the next frame is drawn whole. Textures upload again from the pixels
+    // they keep on their next draw.
+    void ResetDevice(DeviceLoss loss);
+    // The graphics context is gone (a browser's WebGL context lost): every driver object and the
+    // renderer are let go now, while deleting them costs nothing, and nothing is drawn until
+    // ResetDevice makes the renderer again.
+    void LoseContext();
+    bool contextLost() const { return renderer_ == nullptr; }
+
 private:
     SdlRenderer() = default;
+    // The renderer on window_ (hardware, else software) with its white texel; false when none.
+    bool OpenRenderer();
+    void MakeWhite();
+    void ReleaseDeviceObjects();
     SDL_Texture* Upload(const Texture& texture);
     // Frames are drawn into `frameTarget_`, which keeps them between presents; false when the
     // driver has no render targets (every frame then draws straight into the window).
@@ -80,6 +97,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* white_ = nullptr;
     bool accelerated_ = false;
+    bool vsync_ = true;
     long frame_ = 0;
     Letterbox output_;  // in renderer output pixels (differs from window units on high-DPI)
     SDL_Texture* frameTarget_ = nullptr;

@@ -138,6 +138,7 @@ void GameRuntime::OpenRenderer() {
                 },
                 w, h);
             SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+            window_ = sdl.get();
             renderer_ = std::move(sdl);
             windowed_ = true;
             return;
@@ -214,8 +215,12 @@ void GameRuntime::PumpWindowEvents() {
             }
             continue;
         }
-        // The driver lost what was drawn (textures and back buffer): draw everything again.
+        // The driver lost what was drawn (targets, or textures too): draw everything again.
         if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            if (window_ != nullptr)
+                window_->ResetDevice(e.type == SDL_RENDER_DEVICE_RESET
+                                         ? engine::SdlRenderer::DeviceLoss::Textures
+                                         : engine::SdlRenderer::DeviceLoss::Targets);
             drawer_->Invalidate();
             continue;
         }
@@ -233,7 +238,13 @@ void GameRuntime::RenderStage() {
         if (engine::ImGuiLayer::Instance().panelCount() > 0) drawer_->Invalidate();
         bool ok = true;
         std::string why;
-        if (!minimized_) drawer_->Present(*renderer_, pendingShot_, ok, &why);
+        if (window_ != nullptr && window_->contextLost()) {
+            // Nothing can be drawn until the graphics context is back (then all of it is).
+            ok = !pendingShot_;
+            why = "the graphics context is lost";
+        } else if (!minimized_) {
+            drawer_->Present(*renderer_, pendingShot_, ok, &why);
+        }
         if (!ok && pendingShot_) WriteFailed("screenshot", why);
         pendingShot_.reset();
         return;
@@ -298,6 +309,7 @@ void GameRuntime::Shutdown() {
     script_.reset();
     bot_.reset();
     sdlInput_.reset();
+    window_ = nullptr;
     renderer_.reset();
     if (windowed_) SDL_Quit();
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class Renderer;
 class SdlInputSource;
+class SdlRenderer;
 class UIDrawer;
 }  // namespace engine
 
@@ -61,6 +62,7 @@ private:
     bool windowed_ = false;
     bool minimized_ = false;
     std::unique_ptr<engine::Renderer> renderer_;
+    engine::SdlRenderer* window_ = nullptr;  // renderer_, when it is a window's
     std::unique_ptr<engine::UIDrawer> drawer_;
     std::unique_ptr<engine::SdlInputSource> sdlInput_;
     std::unique_ptr<ScriptPlayer> script_;

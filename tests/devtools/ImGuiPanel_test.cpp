@@ -91,4 +91,23 @@ TEST_F(ImGuiPanelTest, DrawsTheCollapsedButtonThenTheOpenWindowWhereThePanelSays
     EXPECT_EQ(Painted(px, 0, 0, 540, 960), 0) << "a removed panel is not drawn";
 }
 
+// The window's renderer is made again when a browser gives its graphics context back; the panel's
+// font texture went with the old one and must be built again, not drawn from freed memory.
+TEST_F(ImGuiPanelTest, DrawsThePanelAgainAfterTheRendererIsMadeAgain) {
+    ZemraGame::DifferenceCheater panel;
+    panel.Register();
+    panel.isOpen = true;
+    Frame();
+    Frame();
+    const int painted = Painted(Frame(), 100, 400, 500, 800);
+    ASSERT_GT(painted, 400 * 400 / 2);
+
+    window_->LoseContext();
+    window_->ResetDevice(engine::SdlRenderer::DeviceLoss::Textures);
+    EXPECT_EQ(Painted(Frame(), 100, 400, 500, 800), painted);
+    window_->ResetDevice(engine::SdlRenderer::DeviceLoss::Textures);  // a desktop device reset
+    EXPECT_EQ(Painted(Frame(), 100, 400, 500, 800), painted);
+    panel.OnDestroy();
+}
+
 }  // namespace

@@ -225,4 +225,76 @@ TEST(SdlRendererTest, DropsTheUploadOfATextureThatIsGoneAndKeepsTheLiveOnes) {
     EXPECT_EQ(r->uploadedCount(), 2u) << "the live and the unshared texture stay uploaded";
 }
 
+// The driver can lose what it holds: a desktop device reset takes the render targets' pixels or
+// every texture; a browser can take the whole graphics context. Each time the kept frame must
+// not be reused, textures must upload again from their pixels, and the next frame must come out
+// as before, with nothing drawn (and nothing crashing) while the context is gone.
+TEST(SdlRendererTest, DrawsTheSamePictureAgainAfterTheDriverLostItsTargetsTexturesOrContext) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    using Loss = engine::SdlRenderer::DeviceLoss;
+    struct Case {
+        const char* name;
+        bool contextLost;
+        Loss loss;
+        size_t uploadsKept;
+    };
+    const Case cases[] = {
+        {"targets reset", false, Loss::Targets, 1},
+        {"device reset", false, Loss::Textures, 0},
+        {"context lost, then restored", true, Loss::Textures, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SdlRenderer::Options options;
+        options.vsync = false;
+        auto r = engine::SdlRenderer::Create(options);
+        if (!r) GTEST_SKIP() << "no SDL video driver here";
+        PixelBuffer red(4, 4);
+        red.Fill({255, 0, 0, 255});
+        auto picture = engine::Texture::Make(std::move(red), "red");
+        auto frame = [&] {
+            r->BeginFrame({0, 0, 1, 1});
+            r->DrawQuad({540, 960}, {400, 400}, 0.f, {1, 1, 1, 1}, picture.get());
+            r->DrawQuad({540, 400}, {200, 200}, 0.f, {0, 1, 0, 1});
+            PixelBuffer px;
+            EXPECT_TRUE(r->ReadPixels(px));
+            r->EndFrame();
+            return px;
+        };
+        const PixelBuffer before = frame();
+        ASSERT_EQ(before.At(270, 480), (Rgba8{255, 0, 0, 255}));
+        ASSERT_EQ(before.At(270, 760), (Rgba8{0, 255, 0, 255}));
+        ASSERT_TRUE(r->KeepsLastFrame());
+        ASSERT_EQ(r->uploadedCount(), 1u);
+
+        if (c.contextLost) {
+            r->LoseContext();
+            EXPECT_TRUE(r->contextLost());
+            EXPECT_FALSE(r->KeepsLastFrame());
+            r->BeginKeptFrame();
+            r->BeginRegion({0, 0, 1080, 1920}, {0, 0, 0, 1});
+            r->DrawQuad({540, 960}, {400, 400}, 0.f, {1, 1, 1, 1}, picture.get());
+            EXPECT_FALSE(r->BeginLayer({0, 0, 0, 1}));
+            r->EndFrame();
+            PixelBuffer none;
+            EXPECT_FALSE(r->ReadPixels(none)) << "nothing to read without a context";
+            EXPECT_EQ(r->uploadedCount(), 0u);
+        }
+        r->ResetDevice(c.loss);
+        EXPECT_FALSE(r->contextLost());
+        EXPECT_FALSE(r->KeepsLastFrame()) << "the kept frame is gone: the next one is drawn whole";
+        EXPECT_EQ(r->uploadedCount(), c.uploadsKept);
+
+        const PixelBuffer after = frame();
+        EXPECT_EQ(r->uploadedCount(), 1u);
+        ASSERT_EQ(after.width(), before.width());
+        ASSERT_EQ(after.height(), before.height());
+        int differing = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                differing += !(after.At(x, y) == before.At(x, y));
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace
