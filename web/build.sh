@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build/web/: index.html, zududarirazev.js and .wasm, and the packed
-# assets and fonts (zududarirazev.data with its loader). Installs what it needs, builds the C/C++
+# Builds the game for the browser into build/web/: index.html, zududarirazev.js and .wasm, the packed
+# assets and fonts (zududarirazev.data with its loader), and beside them the content server's files,
+# where the game looks by default (its page's folder). Installs what it needs, builds the C/C++
 # libraries from Debian's source packages once into a cache outside the clone, then the game.
 #   web/build.sh
 # ZR_WEB_CACHE overrides the library cache (default ~/.cache/zududarirazev-web); ZR_JOBS the parallel jobs.
@@ -41,4 +42,21 @@ mkdir -p "$out"
 cp "$work/src/zududarirazev.js" "$work/src/zududarirazev.wasm" "$out/"
 web/pack.sh "$out"
 cp web/index.html "$out/index.html"
+
+# The content server's files, as a deployment serves them beside the page: the shipped assets packed
+# by the desktop contentpack tool at the path the game asks for, and the developer-aids answer (none
+# switched on). Packed again when an asset or the tool changed.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target contentpack >/dev/null
+pack=build/default/tools/contentpack/contentpack
+version="$(sed -n 's/^project(ZududaRirazev VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+content="$out/ZududaRirazev/$version/Google/Release"
+packed="$out/.content-packed"
+if [[ ! -f "$packed" || ! -d "$content" || -n "$(find assets "$pack" -newer "$packed" -print -quit)" ]]; then
+  rm -rf "$out/ZududaRirazev"
+  "$pack" --assets assets --out "$content" >/dev/null
+  mkdir -p "$content/Config"
+  echo '{"Release": {}}' >"$content/Config/RiroriRudivedOvudur.json"
+  touch "$packed"
+fi
 echo "web: built $out ($(du -sh "$out" | cut -f1)); ./run.sh --web serves it"

@@ -7,6 +7,7 @@
 #include "engine/core/PrefabBuilder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PageFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/time/Routine.h"
 #include "src/app/RemoteGameConfig.h"
@@ -52,8 +53,11 @@ void GameManager::Awake() {
     audioMgr->Init(dataMgr->GetSettingData(), cfgMgr);
     toolMgr->Init();
 
-    realmName = WithoutTrailingSlash(engine::Preferences::GetString("realmName", kDefaultRealm));
-    if (realmName.empty()) realmName = kDefaultRealm;
+    // A page finds its content server in its own folder; a program on disk asks kDefaultRealm.
+    std::string fallback = WithoutTrailingSlash(engine::PageFolder::Address());
+    if (fallback.empty()) fallback = kDefaultRealm;
+    realmName = WithoutTrailingSlash(engine::Preferences::GetString("realmName", fallback));
+    if (realmName.empty()) realmName = fallback;
     AssetCheckUrl::SetUrl(ContentAddress());
     engine::Application::SetKeepAwake(true);
     engine::Log::SetEnabled(true);

@@ -43,8 +43,8 @@ public:
     std::shared_ptr<ToolManager> toolMgr;
     bool isBubbleShowVibrate = true;
 
-    // Base address of the content server: prefs.json "realmName", else kDefaultRealm;
-    // --content-url replaces it.
+    // Base address of the content server: prefs.json "realmName", else the page's folder in a
+    // browser and kDefaultRealm elsewhere; --content-url replaces it.
     std::string realmName = kDefaultRealm;
     const std::string gameName = "ZududaRirazev";
     const std::string urlStr = "{0}/{1}/{2}/{3}/{4}";
