@@ -3,9 +3,10 @@
 # then the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh            everything
 #   ./test.sh --quick    the optimised build only
-# The full run also builds the fuzz targets with clang and runs each for a bounded time. The browser
-# tests run apart (web/test.sh): headless chromium's software GPU loses the page's WebGL context
-# often enough on a loaded machine that they are not yet steady enough for every run.
+# The full run also builds the fuzz targets with clang and runs each for a bounded time, and builds
+# the browser version and plays it in headless chromium (web/test.sh). --quick leaves the browser
+# out: its first build compiles the C/C++ libraries with emscripten (minutes), and a quick run is
+# for checking a change to the game's own code.
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=0
@@ -25,4 +26,6 @@ if ((quick == 0)); then
   cmake --preset fuzz
   cmake --build --preset fuzz
   fuzz/run.sh 10
+
+  web/test.sh
 fi

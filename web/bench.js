@@ -4,7 +4,8 @@
 //    drawn), on a fresh profile each time (nothing cached), median of --runs;
 //  - frame cost on a scene: the game's frame (its main-loop callback) in wasm, and the CPU of every
 //    chromium process (the GPU process's software GL included) per frame, after a warm-up.
-// --content DIR serves a content set at /content/ and points the game there, as the tests do.
+// --content DIR serves another content set at /content/ and points the game there (by default the
+// game finds the one web/build.sh puts beside the page).
 //   node web/bench.js [--content DIR] [--size 540x960] [--runs 5] [--seconds 16] [--warm-up 4] [--scene "--level 60 --autoplay"]
 'use strict';
 const fs = require('fs');

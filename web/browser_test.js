@@ -1,10 +1,11 @@
 #!/usr/bin/env node
 // Plays the browser build in headless chromium, as a phone would show it, and checks what a player
-// sees: the board is drawn, a tap-drag-release fires a shot, progress survives a reload, and the
-// console stays free of errors.
-//   node web/browser_test.js [--content DIR] [--out DIR] [--sizes 540x960,412x915]
-// The page is build/web, served on 127.0.0.1, with the content server's folder DIR at /content/ (the
-// game's --content-url). Screenshots and console logs go to --out (default build/web-test).
+// sees: the board is drawn, and drawn again after the browser took the page's WebGL context away and
+// gave it back; a tap-drag-release fires a shot; sound starts only with the first touch; the browser's
+// back is the game's back key; progress survives a reload; and the console stays free of errors.
+//   node web/browser_test.js [--out DIR] [--sizes 540x960,412x915]
+// The page is build/web, served on 127.0.0.1 as it is built, its content set beside it (where the game
+// looks by default). Screenshots and console logs go to --out (default build/web-test).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -13,7 +14,7 @@ const { Browser } = require('./cdp.js');
 const { decodePng } = require('./png.js');
 
 const root = path.join(__dirname, '..');
-const opts = { out: path.join(root, 'build', 'web-test'), sizes: '540x960,412x915', content: '' };
+const opts = { out: path.join(root, 'build', 'web-test'), sizes: '540x960,412x915' };
 for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 fs.mkdirSync(opts.out, { recursive: true });
 
@@ -46,8 +47,7 @@ function traceEvent(text) {
 
 // Opens the game page with the given command-line arguments and records its console.
 async function openGame(page, base, args, log) {
-  const content = opts.content ? ['--content-url', `${base}content`] : [];
-  const query = ['--trace', '/dev/stdout', ...content, ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+  const query = ['--trace', '/dev/stdout', ...args].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
   const events = [];
   page.onEvent = (method, p) => {
     if (method === 'Runtime.consoleAPICalled') {
@@ -57,7 +57,6 @@ async function openGame(page, base, args, log) {
         events.push(e);
         for (const w of [...page.traceWaiters]) if (w.test(e)) w.done(e);
       }
-      if (text.includes('WebGL context lost')) log.contextLost = true;
       if (p.type === 'error' || p.type === 'assert') log.errors.push(`console.${p.type}: ${text}`);
       else if (!e) log.lines.push(`${p.type}: ${text}`);
     } else if (method === 'Runtime.exceptionThrown') {
@@ -102,6 +101,24 @@ function waitEvent(page, test, timeoutMs, what) {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The state of the page's sound (SDL's AudioContext), or 'none' before the game opened it.
+const audioState = (page) =>
+  page.evaluate(`(() => { const c = Module.SDL2 && Module.SDL2.audioContext; return c ? c.state : 'none'; })()`);
+
+// Takes the page's WebGL context away as a GPU reset would, then gives it back (the
+// WEBGL_lose_context extension, kept from before the loss: a lost context hands out none).
+function loseContext(page) {
+  return page.evaluate(`(() => {
+      const gl = (typeof GLctx !== 'undefined' && GLctx) || Module.canvas.getContext('webgl');
+      window.zrLoseContext = gl.getExtension('WEBGL_lose_context');
+      window.zrLoseContext.loseContext();
+      return gl.isContextLost();
+    })()`);
+}
+function restoreContext(page) {
+  return page.evaluate(`(() => { window.zrLoseContext.restoreContext(); return true; })()`);
+}
 
 // The board is drawn when the part of the screen where it hangs shows bubbles: many pixels of
 // strong, varied colour, not one flat background.
@@ -174,19 +191,58 @@ async function runSize(base, width, height, log) {
       return;
     }
 
+    // Whether the board is on the screen: many pixels of the part where it hangs are bubble-coloured.
+    const lookAtBoard = async (name) => {
+      const file = path.join(opts.out, `${name}-${size}.png`);
+      const png = await screenshot(page, file);
+      const board = boardDrawn(png, Math.round(height * 0.12), Math.round(height * 0.6));
+      const drawn = png.width === width && png.height === height && board.vivid > 0.04 && board.colours >= 6;
+      // When nothing shows, say what the page's canvas is like.
+      const state = drawn ? '' : ', page: ' + await page.evaluate(`JSON.stringify({
+          visibility: document.visibilityState, canvas: [Module.canvas.width, Module.canvas.height],
+          lost: (() => { const gl = typeof GLctx !== 'undefined' && GLctx; return gl ? gl.isContextLost() : 'no context'; })(),
+          status: getComputedStyle(document.getElementById('status')).display,
+          frames: Module.zrFrameCount })`);
+      return { drawn, detail: `${(board.vivid * 100).toFixed(1)}% bubble-coloured, ${board.colours} colours, ${path.relative(root, file)}${state}` };
+    };
     // Let the level's opening settle, then look at it.
     await sleep(3000);
-    const file = path.join(opts.out, `board-${size}.png`);
-    const png = await screenshot(page, file);
-    const board = boardDrawn(png, Math.round(height * 0.12), Math.round(height * 0.6));
-    const drawn = png.width === width && png.height === height && board.vivid > 0.04 && board.colours >= 6;
-    // When nothing shows, say what the page's canvas is like.
-    const state = drawn ? '' : ', page: ' + await page.evaluate(`JSON.stringify({
-        visibility: document.visibilityState, canvas: [Module.canvas.width, Module.canvas.height],
-        lost: (() => { const gl = Module.ctx || (typeof GLctx !== 'undefined' && GLctx); return gl ? gl.isContextLost() : 'no context'; })(),
-        frames: Module.zrFrameCount })`);
-    report(drawn, `${size} the board is drawn`,
-      `${(board.vivid * 100).toFixed(1)}% bubble-coloured, ${board.colours} colours, ${path.relative(root, file)}${state}`);
+    const first = await lookAtBoard('board');
+    report(first.drawn, `${size} the board is drawn`, first.detail);
+
+    // Before any touch the page's sound waits: browsers start it only with a gesture.
+    const soundBefore = await audioState(page);
+    report(soundBefore === 'suspended', `${size} sound waits for the first touch`, `before it: ${soundBefore}`);
+
+    // The browser takes the WebGL context away mid-level and gives it back: the game draws again.
+    try {
+      const lost = await loseContext(page);
+      await sleep(1000);
+      const blank = await lookAtBoard('lost');
+      const restores = await page.evaluate('Module.zrGraphicsRestores || 0');
+      await restoreContext(page);
+      const remade = await page.evaluate(`new Promise((resolve) => {
+          const started = performance.now();
+          (function poll() {
+            if ((Module.zrGraphicsRestores || 0) > ${restores}) resolve(true);
+            else if (performance.now() - started > 10000) resolve(false);
+            else setTimeout(poll, 50);
+          })();
+        })`);
+      // A loaded machine may take a while for the first frames of the new context.
+      let again = await lookAtBoard('restored');
+      for (let i = 0; i < 20 && !again.drawn; i++) {
+        await sleep(500);
+        again = await lookAtBoard('restored');
+      }
+      const message = await page.evaluate(`getComputedStyle(document.getElementById('status')).display`);
+      report(lost && !blank.drawn && remade && again.drawn && message === 'none',
+        `${size} the board is drawn again after the WebGL context was lost and restored`,
+        `lost: ${lost}, board while lost: ${blank.drawn ? 'still shown' : 'gone'}, renderer made again: ${remade}, ` +
+        `message box: ${message}, after: ${again.detail}`);
+    } catch (err) {
+      report(false, `${size} the board is drawn again after the WebGL context was lost and restored`, err.message);
+    }
 
     await tapDragRelease(page, width, height);
     // The drag must not have moved or zoomed the page, and the game fills the screen.
@@ -205,6 +261,29 @@ async function runSize(base, width, height, log) {
       await screenshot(page, path.join(opts.out, `shot-${size}.png`));
     } catch (err) {
       report(false, `${size} a tap-drag-release fires a shot`, err.message);
+    }
+    const soundAfter = await audioState(page);
+    report(soundAfter === 'running', `${size} sound starts with the first touch`, `after it: ${soundAfter}`);
+
+    // The browser's back (a phone's back button) is the game's back key: on the game screen it opens
+    // the settings window, and again it closes it; the page itself stays.
+    try {
+      await sleep(1500);
+      const opened = page.events.length;
+      await page.evaluate('history.back()');
+      const open = await waitEvent(page, (e) => e.event === 'window_open' && page.events.indexOf(e) >= opened,
+        5000, 'window_open after the back key');
+      await sleep(1500);
+      const closing = page.events.length;
+      await page.evaluate('history.back()');
+      const closed = await waitEvent(page, (e) => e.event === 'window_close' && page.events.indexOf(e) >= closing,
+        5000, 'window_close after the second back key');
+      const where = await page.evaluate('location.pathname');
+      report(open.name === closed.name && where.endsWith('/index.html'),
+        `${size} the browser's back opens and closes a window as Escape does`,
+        `opened ${open.name}, closed ${closed.name}, page ${where}`);
+    } catch (err) {
+      report(false, `${size} the browser's back opens and closes a window as Escape does`, err.message);
     }
 
     // Progress: the bot plays until it has won a level and the game has saved; once the browser's
@@ -246,22 +325,11 @@ async function main() {
     console.error('browser test: build/web/index.html is missing; run web/build.sh first');
     process.exit(2);
   }
-  const mounts = [['/', web]];
-  if (opts.content) mounts.push(['/content/', opts.content]);
-  const { server, url } = await serve(mounts, 0);
+  const { server, url } = await serve(web, 0);
   try {
     for (const s of opts.sizes.split(',')) {
       const [w, h] = s.split('x').map(Number);
-      let log = { errors: [], lines: [] };
-      await runSize(url, w, h, log);
-      // Headless chromium's software GPU is sometimes reset on a loaded machine and the page loses
-      // its WebGL context (the page says so); that run says nothing about the game: up to twice more.
-      for (let again = 0; again < 2 && log.contextLost && results.some((r) => !r.ok); again++) {
-        console.log(`note ${s}: the browser reset its software GPU (WebGL context lost); running this size again`);
-        results = [];
-        log = { errors: [], lines: [] };
-        await runSize(url, w, h, log);
-      }
+      await runSize(url, w, h, { errors: [], lines: [] });
       flush();
     }
   } finally {

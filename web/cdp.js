@@ -15,7 +15,7 @@ class Browser {
       '--headless', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
       '--disable-gpu-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-      '--autoplay-policy=user-gesture-required', '--mute-audio',
+      '--autoplay-policy=document-user-activation-required', '--mute-audio',
       `--window-size=${width},${height}`, `--user-data-dir=${profile}`,
       '--remote-debugging-port=0', '--remote-debugging-address=127.0.0.1', 'about:blank',
     ];
