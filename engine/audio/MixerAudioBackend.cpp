@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/audio/DeviceFormat.h"
 #include "engine/platform/Log.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/audio/web/AudioUnlock.h"
@@ -61,31 +61,13 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second->chunk;
     auto entry = std::make_unique<Chunk>();
     entry->clip = clip;
-    const auto& samples = clip->samples();
-    const size_t bytes = samples.size() * sizeof(int16_t);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
-                          format_, static_cast<Uint8>(deviceChannels_), frequency_) < 0) {
-        Log::Error("Audio clip cannot be converted for the device: " + clip->name() + ": " + SDL_GetError());
+    std::string error;
+    if (!ConvertForDevice(*clip, {format_, deviceChannels_, frequency_}, entry->pcm, &error)) {
+        Log::Error("Audio clip cannot be converted for the device: " + clip->name() + ": " + error);
         return nullptr;
     }
-    entry->pcm.resize(std::max<size_t>(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)), 4));
-    if (bytes > 0) std::memcpy(entry->pcm.data(), samples.data(), bytes);
-    size_t outBytes = bytes;
-    if (cvt.needed) {
-        cvt.buf = entry->pcm.data();
-        cvt.len = static_cast<int>(bytes);
-        if (SDL_ConvertAudio(&cvt) < 0) {
-            Log::Error("Audio clip cannot be converted for the device: " + clip->name() + ": " +
-                       SDL_GetError());
-            return nullptr;
-        }
-        outBytes = static_cast<size_t>(cvt.len_cvt);
-    }
+    const size_t outBytes = entry->pcm.size();
     entry->pcm.resize(std::max<size_t>(outBytes, 4));
-    // The conversion needs room for len_mult times the input (16 times for the music); keep only
-    // what it produced.
-    entry->pcm.shrink_to_fit();
     entry->chunk = Mix_QuickLoad_RAW(entry->pcm.data(), static_cast<Uint32>(outBytes));
     if (!entry->chunk) {
         Log::Error("Audio clip not accepted by the mixer: " + clip->name() + ": " + Mix_GetError());
