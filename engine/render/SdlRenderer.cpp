@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-// Uploaded pictures not drawn for this many frames are dropped from video memory; the
-// pixels stay with the Texture, so they come back on the next use.
+// Uploaded pictures not drawn for this many frames are dropped from video memory; the Texture
+// keeps its pixels or its file, so they come back on the next use.
 constexpr long kEvictAfterFrames = 300;
 
 SDL_Color ToSdl(Color c) {
@@ -294,6 +294,8 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
                  .emplace(texture.id(),
                           Uploaded{t, frame_, opaque, VisibleBox(px), true, std::move(owner), shared})
                  .first;
+        // The driver keeps its own copy; a picture from a file is read again if that copy goes.
+        texture.ReleasePixels();
     }
     it->second.lastUsedFrame = frame_;
     return it->second.texture;

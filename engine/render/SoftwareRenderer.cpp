@@ -130,7 +130,9 @@ void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
         bounds = {std::max(bounds.x0, region_.x0), std::max(bounds.y0, region_.y0),
                   std::min(bounds.x1, region_.x1), std::min(bounds.y1, region_.y1)};
     if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
-    if (texture != nullptr && texture->pixels().empty()) return;
+    // Looked up once per draw: a texture from a file may have to read its pixels again.
+    const PixelBuffer* texels = texture != nullptr ? &texture->pixels() : nullptr;
+    if (texels != nullptr && texels->empty()) return;
 
     auto toScreen = [&](const Vertex& v) {
         Vector2 p = letterbox_.DesignToWindow(v.position);
@@ -140,11 +142,11 @@ void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-        DrawTriangle(texture, toScreen(vertices[i0]), toScreen(vertices[i1]), toScreen(vertices[i2]), bounds);
+        DrawTriangle(texels, toScreen(vertices[i0]), toScreen(vertices[i1]), toScreen(vertices[i2]), bounds);
     }
 }
 
-void SoftwareRenderer::DrawTriangle(const Texture* texture, ScreenVertex a, ScreenVertex b, ScreenVertex c,
+void SoftwareRenderer::DrawTriangle(const PixelBuffer* texels, ScreenVertex a, ScreenVertex b, ScreenVertex c,
                                     Bounds bounds) {
     for (float v : {a.x, a.y, b.x, b.y, c.x, c.y})
         if (!std::isfinite(v)) return;
@@ -186,9 +188,9 @@ void SoftwareRenderer::DrawTriangle(const Texture* texture, ScreenVertex a, Scre
                       a.color.g * wa + b.color.g * wb + c.color.g * wc,
                       a.color.b * wa + b.color.b * wb + c.color.b * wc,
                       a.color.a * wa + b.color.a * wb + c.color.a * wc};
-            if (texture != nullptr) {
+            if (texels != nullptr) {
                 Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
-                Color t = Sample(texture->pixels(), uv);
+                Color t = Sample(*texels, uv);
                 if (!(t.a > 0.f)) continue;
                 col = {col.r * t.r, col.g * t.g, col.b * t.b, col.a * t.a};
             }

@@ -41,7 +41,8 @@ private:
     struct Bounds {
         int x0, y0, x1, y1;  // pixels drawn: x0 <= x < x1, y0 <= y < y1
     };
-    void DrawTriangle(const Texture* texture, ScreenVertex a, ScreenVertex b, ScreenVertex c, Bounds bounds);
+    void DrawTriangle(const PixelBuffer* texels, ScreenVertex a, ScreenVertex b, ScreenVertex c,
+                      Bounds bounds);
     void Blend(int x, int y, Color src);
 
     Letterbox letterbox_;

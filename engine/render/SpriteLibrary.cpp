@@ -48,7 +48,7 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name) const {
         }
         auto sprite = std::make_shared<Sprite>();
         sprite->name = std::string(name);
-        sprite->texture = Texture::Make(std::move(*pixels), sprite->name);
+        sprite->texture = std::make_shared<const Texture>(std::move(*pixels), sprite->name, path);
         return sprite;
     }
     return nullptr;

@@ -2,13 +2,51 @@
 
 #include <atomic>
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 namespace {
 std::atomic<uint64_t> nextTextureId{1};
 }  // namespace
 
 Texture::Texture(PixelBuffer pixels, std::string name)
-    : id_(nextTextureId.fetch_add(1)), name_(std::move(name)), pixels_(std::move(pixels)) {}
+    : id_(nextTextureId.fetch_add(1)),
+      name_(std::move(name)),
+      width_(pixels.width()),
+      height_(pixels.height()),
+      pixels_(std::move(pixels)) {}
+
+Texture::Texture(PixelBuffer pixels, std::string name, std::filesystem::path source)
+    : Texture(std::move(pixels), std::move(name)) {
+    source_ = std::move(source);
+}
+
+const PixelBuffer& Texture::pixels() const {
+    std::lock_guard lock(mutex_);
+    if (released_) {
+        released_ = false;
+        auto read = PixelBuffer::ReadPng(source_);
+        if (read && read->width() == width_ && read->height() == height_) {
+            pixels_ = std::move(*read);
+        } else if (!reloadFailed_) {
+            reloadFailed_ = true;
+            Log::Warning("Picture could not be read again: " + source_.string());
+        }
+    }
+    return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+    std::lock_guard lock(mutex_);
+    if (source_.empty() || released_ || pixels_.empty()) return;
+    pixels_ = PixelBuffer();
+    released_ = true;
+}
+
+bool Texture::holdsPixels() const {
+    std::lock_guard lock(mutex_);
+    return !pixels_.empty();
+}
 
 std::shared_ptr<const Texture> Texture::Make(PixelBuffer pixels, std::string name) {
     return std::make_shared<const Texture>(std::move(pixels), std::move(name));

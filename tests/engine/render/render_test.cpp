@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 
 #include "engine/platform/Log.h"
@@ -168,6 +169,52 @@ TEST(SpriteLibraryTest, LoadsByNameOnceAndKeepsNamesInsideItsFolders) {
     lib.Clear();
 }
 
+// A picture from a file may let its pixels go and reads the same ones back; one made from
+// pixels alone keeps them, and a file that is gone or changed gives nothing rather than garbage.
+TEST(TextureTest, LetsFilePixelsGoAndReadsThemBackFromTheFile) {
+    auto dir = TempPath("reload");
+    std::filesystem::create_directories(dir);
+    PixelBuffer picture(5, 3, {10, 20, 30, 255});
+    picture.Set(4, 2, {200, 100, 50, 128});
+    const auto file = dir / "Picture.png";
+    ASSERT_TRUE(picture.WritePng(file));
+
+    engine::Texture fromFile(*PixelBuffer::ReadPng(file), "picture", file);
+    fromFile.ReleasePixels();
+    EXPECT_FALSE(fromFile.holdsPixels());
+    EXPECT_EQ(fromFile.width(), 5);  // the size stays known while the pixels are away
+    EXPECT_EQ(fromFile.height(), 3);
+    ASSERT_EQ(fromFile.pixels().width(), 5);
+    EXPECT_EQ(fromFile.pixels().At(4, 2), (Rgba8{200, 100, 50, 128}));
+    EXPECT_EQ(fromFile.pixels().At(0, 0), (Rgba8{10, 20, 30, 255}));
+    EXPECT_TRUE(fromFile.holdsPixels());
+
+    engine::Texture fromPixels(picture, "made");
+    fromPixels.ReleasePixels();
+    EXPECT_TRUE(fromPixels.holdsPixels());
+    EXPECT_EQ(fromPixels.pixels().At(4, 2), (Rgba8{200, 100, 50, 128}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"removed", [&] { std::filesystem::remove(file); }},
+        {"another size", [&] { ASSERT_TRUE(PixelBuffer(6, 3).WritePng(file)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(picture.WritePng(file));
+        engine::Texture t(*PixelBuffer::ReadPng(file), "picture", file);
+        t.ReleasePixels();
+        c.spoil();
+        engine::LogCapture log;
+        EXPECT_TRUE(t.pixels().empty());
+        EXPECT_TRUE(t.pixels().empty());
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "could not be read again"), 1);
+    }
+}
+
 // The window backend needs a video driver; SDL's dummy one works without a display.
 TEST(SdlRendererTest, DrawsTheCentredCanvasIntoAWideWindowWhenAVideoDriverIsAvailable) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -295,6 +342,42 @@ TEST(SdlRendererTest, DrawsTheSamePictureAgainAfterTheDriverLostItsTargetsTextur
                 differing += !(after.At(x, y) == before.At(x, y));
         EXPECT_EQ(differing, 0);
     }
+}
+
+// The window keeps a sprite's pixels in the driver only; once that copy is dropped for lack of
+// use, the next draw reads the file again and shows the same picture.
+TEST(SdlRendererTest, DrawsASpriteAgainFromItsFileAfterItsUploadWasDropped) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::SdlRenderer::Options options;
+    options.vsync = false;
+    auto r = engine::SdlRenderer::Create(options);
+    if (!r) GTEST_SKIP() << "no SDL video driver here";
+    auto& lib = engine::SpriteLibrary::Instance();
+    lib.Clear();
+    auto dir = TempPath("redraw");
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(PixelBuffer(8, 8, {255, 0, 0, 255}).WritePng(dir / "Red.png"));
+    lib.AddSearchFolder(dir);
+    auto sprite = lib.Find("Red");
+    ASSERT_TRUE(sprite);
+
+    auto frame = [&](bool draw) {
+        r->BeginFrame({0, 0, 1, 1});
+        if (draw) r->DrawQuad({540, 960}, {200, 200}, 0.f, {1, 1, 1, 1}, sprite->texture.get());
+        PixelBuffer px;
+        EXPECT_TRUE(r->ReadPixels(px));
+        r->EndFrame();
+        return px.At(270, 480);
+    };
+    EXPECT_EQ(frame(true), (Rgba8{255, 0, 0, 255}));
+    EXPECT_FALSE(sprite->texture->holdsPixels()) << "the driver's copy is the only one";
+    EXPECT_EQ(frame(true), (Rgba8{255, 0, 0, 255}));
+    size_t before = r->uploadedCount();
+    for (int i = 0; i < 320; ++i)
+        frame(false);
+    EXPECT_LT(r->uploadedCount(), before) << "an upload not drawn for a while is dropped";
+    EXPECT_EQ(frame(true), (Rgba8{255, 0, 0, 255}));
+    lib.Clear();
 }
 
 }  // namespace
