@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/ClipReader.h"
 #include "engine/audio/DeviceFormat.h"
 #include "engine/platform/Log.h"
 #ifdef __EMSCRIPTEN__
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int kChannelBits = 6;  // kChannels fits
 constexpr VoiceId kChannelMask = (VoiceId{1} << kChannelBits) - 1;
+// Voices on the music stream carry this in place of a channel (no channel has it).
+constexpr VoiceId kStreamSlot = kChannelMask;
+// Sources' own clips at least this long are streamed: a chunk of the music in the device's format
+// would hold four times the decoded clip for the whole run.
+constexpr double kStreamSeconds = 10.0;
 
 int ToMixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
@@ -49,6 +55,8 @@ MixerAudioBackend::MixerAudioBackend(int frequency, unsigned short format, int c
     : frequency_(frequency), format_(format), deviceChannels_(channels) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltMusic();
+    if (stream_ != nullptr) Mix_FreeMusic(stream_);
     Mix_HaltChannel(-1);
     for (auto& [key, entry] : chunks_)
         Mix_FreeChunk(entry->chunk);
@@ -85,9 +93,30 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     return channel;
 }
 
+VoiceId MixerAudioBackend::StartStreamed(const std::shared_ptr<const AudioClip>& clip, bool loop,
+                                         float volume) {
+    if (clip->length() < kStreamSeconds || Mix_PlayingMusic()) return kNoVoice;
+    if (streamClip_ != clip) {
+        if (stream_ != nullptr) Mix_FreeMusic(stream_);
+        streamClip_.reset();
+        stream_ = Mix_LoadMUSType_RW(OpenClipAsWav(clip), MUS_WAV, 1);
+        if (stream_ == nullptr) {
+            Log::Warning("Audio clip not streamed, played whole: " + clip->name() + ": " + Mix_GetError());
+            return kNoVoice;
+        }
+        streamClip_ = clip;
+    }
+    Mix_VolumeMusic(ToMixVolume(volume));
+    if (Mix_PlayMusic(stream_, loop ? -1 : 0) != 0) return kNoVoice;
+    streamVoice_ = (nextSerial_++ << kChannelBits) | kStreamSlot;
+    return streamVoice_;
+}
+
 VoiceId MixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume,
                                  VoiceKind kind) {
     if (!clip) return kNoVoice;
+    if (kind == VoiceKind::Dedicated)
+        if (const VoiceId voice = StartStreamed(clip, loop, volume); voice != kNoVoice) return voice;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return kNoVoice;
     int wanted = -1;  // the shared pool
@@ -109,6 +138,11 @@ VoiceId MixerAudioBackend::Start(const std::shared_ptr<const AudioClip>& clip, b
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
+    if (IsStreamed(voice)) {
+        Mix_HaltMusic();
+        streamVoice_ = kNoVoice;
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -116,24 +150,33 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 }
 
 void MixerAudioBackend::Pause(VoiceId voice) {
+    if (IsStreamed(voice)) Mix_PauseMusic();
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void MixerAudioBackend::Resume(VoiceId voice) {
+    if (IsStreamed(voice)) Mix_ResumeMusic();
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+    if (IsStreamed(voice)) Mix_VolumeMusic(ToMixVolume(volume));
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }
 
 VoiceState MixerAudioBackend::State(VoiceId voice) const {
+    if (IsStreamed(voice)) {
+        if (!Mix_PlayingMusic()) return VoiceState::Stopped;
+        return Mix_PausedMusic() ? VoiceState::Paused : VoiceState::Playing;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0 || !Mix_Playing(channel)) return VoiceState::Stopped;
     return Mix_Paused(channel) ? VoiceState::Paused : VoiceState::Playing;
 }
 
 void MixerAudioBackend::StopAll() {
+    Mix_HaltMusic();
+    streamVoice_ = kNoVoice;
     Mix_HaltChannel(-1);
     channelVoice_.fill(kNoVoice);
 }

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,6 +74,49 @@ TEST_F(AudioDeviceTest, MixerPlaysLoopsAndOverlappingOneShotsOnTheDummyDriver) {
     mixer.StopAll();
     EXPECT_EQ(mixer.State(pop1), VoiceState::Stopped);
     EXPECT_EQ(mixer.State(next), VoiceState::Stopped);
+}
+
+// The music (a long clip of a source's own) streams while the mixer's music stream is free; a
+// second long one at the same time takes a channel like any clip. Both answer the same calls.
+TEST_F(AudioDeviceTest, MixerStreamsOneLongClipAndPlaysAnotherAtTheSameTimeWhole) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice::Instance().Init(false);
+    ASSERT_EQ(AudioDevice::Instance().backendName(), "mixer");
+    auto& mixer = AudioDevice::Instance().backend();
+
+    const auto bgm = Clip("bgm", 40.0);
+    const auto music = mixer.Start(bgm, true, 0.5f, VoiceKind::Dedicated);
+    const auto other = mixer.Start(Clip("long", 40.0), false, 1.f, VoiceKind::Dedicated);
+    ASSERT_NE(music, engine::kNoVoice);
+    ASSERT_NE(other, engine::kNoVoice);
+    EXPECT_NE(music, other);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the first is on the music stream";
+    for (auto voice : {music, other}) {
+        SCOPED_TRACE(voice == music ? "streamed" : "whole");
+        EXPECT_EQ(mixer.State(voice), VoiceState::Playing);
+        mixer.SetVolume(voice, 0.2f);
+        mixer.Pause(voice);
+        EXPECT_EQ(mixer.State(voice), VoiceState::Paused);
+        mixer.Resume(voice);
+        EXPECT_EQ(mixer.State(voice), VoiceState::Playing);
+    }
+    mixer.Stop(music);
+    EXPECT_EQ(mixer.State(music), VoiceState::Stopped);
+    EXPECT_EQ(mixer.State(other), VoiceState::Playing) << "stopping the music leaves the rest";
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    // Started again, the music gets a new id; the old one stays stopped and can't reach it.
+    const auto again = mixer.Start(bgm, true, 0.5f, VoiceKind::Dedicated);
+    ASSERT_NE(again, engine::kNoVoice);
+    EXPECT_NE(again, music);
+    mixer.Stop(music);
+    mixer.Pause(music);
+    EXPECT_EQ(mixer.State(again), VoiceState::Playing);
+    EXPECT_EQ(mixer.State(music), VoiceState::Stopped);
+
+    mixer.StopAll();
+    EXPECT_EQ(mixer.State(again), VoiceState::Stopped);
+    EXPECT_EQ(mixer.State(other), VoiceState::Stopped);
 }
 
 TEST_F(AudioDeviceTest, SourcesWorkTheSameOnTheMixer) {
