@@ -240,6 +240,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     int w = 0, h = 0;
     ReadOutputSize(w, h);
     BindFrameTarget(w, h);
+    byRegions_ = false;
     hasRegion_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = ToSdl(clear);
@@ -254,6 +255,8 @@ void SdlRenderer::BeginKeptFrame() {
     }
     ++frame_;
     targetBound_ = SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
+    byRegions_ = targetBound_;
+    drawnRegions_.clear();
     hasRegion_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -269,6 +272,7 @@ void SdlRenderer::BeginRegion(const Rect& region, Color clear) {
     hasRegion_ = true;
     if (regionX1_ <= regionX0_ || regionY1_ <= regionY0_) return;
     const SDL_Rect area{regionX0_, regionY0_, regionX1_ - regionX0_, regionY1_ - regionY0_};
+    if (byRegions_) drawnRegions_.push_back(area);
     SDL_RenderSetClipRect(renderer_, &area);
     FillArea(area, clear);
 }
@@ -360,19 +364,48 @@ void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> v
                        static_cast<int>(valid.size()));
 }
 
+RectPresenter* SdlRenderer::Presenter() {
+    if (presenterFor_ != renderer_) {
+        presenter_ = RectPresenter::Create(window_, renderer_);
+        presenterFor_ = renderer_;
+    }
+    return presenter_.get();
+}
+
+void SdlRenderer::ShowFrame() {
+    targetBound_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    targetHeld_ = true;
+    // The window holds the last frame shown unless panels were drawn over it; outside the regions
+    // this frame is that one.
+    ImGuiLayer& panels = ImGuiLayer::Instance();
+    const bool byRegions = byRegions_ && !overlayShown_ && panels.panelCount() == 0 && Presenter() != nullptr;
+    byRegions_ = false;
+    if (byRegions) {
+        for (const SDL_Rect& r : drawnRegions_)
+            SDL_RenderCopy(renderer_, frameTarget_, &r, &r);
+        presenter_->Show(renderer_, drawnRegions_, targetHeight_);
+        return;
+    }
+    // The kept frame goes to the window whole: one opaque copy, no blending.
+    SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    // Developer panels go over everything the game drew.
+    overlayShown_ = panels.panelCount() > 0;
+    panels.Render(window_, renderer_);
+    overlayShown_ = overlayShown_ || panels.panelCount() > 0;
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlRenderer::EndFrame() {
     hasRegion_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (targetBound_) {
-        targetBound_ = false;
-        // The kept frame goes to the window whole: one opaque copy, no blending.
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
-        targetHeld_ = true;
+        ShowFrame();
+    } else {
+        byRegions_ = false;
+        ImGuiLayer::Instance().Render(window_, renderer_);
+        SDL_RenderPresent(renderer_);
     }
-    // Developer panels go over everything the game drew.
-    ImGuiLayer::Instance().Render(window_, renderer_);
-    SDL_RenderPresent(renderer_);
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         const Uploaded& up = it->second;
         if (frame_ - up.lastUsedFrame > kEvictAfterFrames || (up.shared && up.owner.expired())) {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/RectPresenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TightQuad.h"
 
@@ -82,6 +84,11 @@ private:
     // Reads the window's output size into output_ (unbinding any target to do so).
     void ReadOutputSize(int& w, int& h);
     void FillArea(const SDL_Rect& area, Color clear);
+    // Copies the frame target to the window and shows it: only the regions drawn, when the frame
+    // was drawn by regions and the window can show rectangles; else all of it.
+    void ShowFrame();
+    // The way to show rectangles for the current renderer (null: swap the whole window).
+    RectPresenter* Presenter();
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -109,6 +116,11 @@ private:
     bool layerHeld_ = false;
     bool hasRegion_ = false;
     int regionX0_ = 0, regionY0_ = 0, regionX1_ = 0, regionY1_ = 0;  // output pixels
+    bool byRegions_ = false;                                         // this frame started from the kept one
+    std::vector<SDL_Rect> drawnRegions_;                             // of this frame, output pixels
+    bool overlayShown_ = false;  // developer panels were drawn over the last frame shown
+    std::unique_ptr<RectPresenter> presenter_;
+    SDL_Renderer* presenterFor_ = nullptr;
     std::unordered_map<uint64_t, Uploaded> uploaded_;
 };
 
