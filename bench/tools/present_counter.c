@@ -1,7 +1,9 @@
 /* Preloaded into a program under test: counts the frames it shows on screen (SDL2's
- * SDL_RenderPresent and SDL_GL_SwapWindow, SDL 1.2's SDL_Flip, SDL_UpdateRect and SDL_UpdateRects),
- * in all and after ZR_PRESENT_WARMUP_S seconds, and writes "total after-warm-up" to the file named
- * by ZR_PRESENT_COUNT_FILE when the program exits or is told to stop (SIGTERM, SIGINT). */
+ * SDL_RenderPresent and SDL_GL_SwapWindow, SDL 1.2's SDL_Flip, SDL_UpdateRect and SDL_UpdateRects,
+ * and rectangles shown with glXCopySubBufferMESA found through SDL_GL_GetProcAddress: the copies
+ * that follow one SDL_RenderFlush are one frame), in all and after ZR_PRESENT_WARMUP_S seconds, and
+ * writes "total after-warm-up" to the file named by ZR_PRESENT_COUNT_FILE when the program exits or
+ * is told to stop (SIGTERM, SIGINT). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -87,3 +89,33 @@ FORWARD_VOID(SDL_GL_SwapWindow, (void* window), (window))
 FORWARD(int, SDL_Flip, (void* screen), (screen))
 FORWARD_VOID(SDL_UpdateRect, (void* screen, int x, int y, unsigned w, unsigned h), (screen, x, y, w, h))
 FORWARD_VOID(SDL_UpdateRects, (void* screen, int n, void* rects), (screen, n, rects))
+
+/* A frame shown by rectangles: the program flushes its renderer, then copies each rectangle. */
+static int flushed;
+
+int SDL_RenderFlush(void* renderer) {
+    static int (*next)(void*);
+    if (next == NULL) next = (int (*)(void*))real("SDL_RenderFlush");
+    flushed = 1;
+    return next != NULL ? next(renderer) : 0;
+}
+
+typedef void (*copy_sub_buffer_fn)(void*, unsigned long, int, int, int, int);
+static copy_sub_buffer_fn real_copy_sub_buffer;
+
+static void counted_copy_sub_buffer(void* display, unsigned long drawable, int x, int y, int w, int h) {
+    if (flushed) count();
+    flushed = 0;
+    real_copy_sub_buffer(display, drawable, x, y, w, h);
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static void* (*next)(const char*);
+    if (next == NULL) next = (void* (*)(const char*))real("SDL_GL_GetProcAddress");
+    void* f = next != NULL ? next(name) : NULL;
+    if (f != NULL && strcmp(name, "glXCopySubBufferMESA") == 0) {
+        real_copy_sub_buffer = (copy_sub_buffer_fn)f;
+        return (void*)counted_copy_sub_buffer;
+    }
+    return f;
+}
