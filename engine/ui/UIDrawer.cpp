@@ -54,8 +54,10 @@ Rect Grow(const Rect& r, float by) {
 }
 
 // Each region replays every draw that reaches into it (the backgrounds under it too), and a
-// software rasterizer pays a fixed price per draw: a few larger regions cost less than many.
-constexpr size_t kMaxRegions = 8;
+// software rasterizer pays a fixed price per draw: a few larger regions cost less than many. A
+// window that shows only the regions pays for their pixels twice more (copied to the back buffer,
+// then to the screen), so merging them into larger boxes costs more than it did.
+constexpr size_t kMaxRegions = 16;
 
 Rect Union(const Rect& p, const Rect& q) {
     const float x0 = std::min(p.x, q.x), y0 = std::min(p.y, q.y);
