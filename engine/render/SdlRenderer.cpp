@@ -117,6 +117,9 @@ void SdlRenderer::LoseContext() {
     SDL_DestroyRenderer(renderer_);
 #endif
     renderer_ = nullptr;
+    // A renderer made again may come back at the same address: look the way to show rectangles up anew.
+    presenter_.reset();
+    presenterFor_ = nullptr;
 }
 
 SdlRenderer::~SdlRenderer() {
