@@ -20,6 +20,20 @@ namespace {
 
 using QueryExtensionsString = const char* (*)(Display*, int);
 using CopySubBuffer = void (*)(Display*, unsigned long, int, int, int, int);
+using GetString = const unsigned char* (*)(unsigned int);
+constexpr unsigned int kGlRenderer = 0x1F01;
+
+// A driver that rasterizes on the CPU pays for every pixel a swap copies; a GPU swaps for next to
+// nothing and waits for the display, which rectangle copies do not (they could tear).
+bool RasterizesOnCpu() {
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (renderer.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 bool HasWord(const char* list, std::string_view word) {
     std::string_view rest = list != nullptr ? list : "";
@@ -50,6 +64,7 @@ std::unique_ptr<RectPresenter> RectPresenter::Create(SDL_Window* window, SDL_Ren
     if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return nullptr;
     // The renderer's context draws into the window itself, the drawable the copies read.
     if (SDL_GL_GetCurrentContext() == nullptr || SDL_GL_GetCurrentWindow() != window) return nullptr;
+    if (!RasterizesOnCpu()) return nullptr;
     auto query = reinterpret_cast<QueryExtensionsString>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     if (query == nullptr) return nullptr;
     // A lookup may answer for any name, so the extension list decides.

@@ -13,7 +13,8 @@ namespace engine {
 
 class RectPresenter {
 public:
-    // Null when the renderer does not draw through OpenGL on X11 or the extension is missing.
+    // Null when the renderer does not draw through OpenGL on X11, the extension is missing, or a GPU
+    // draws (its whole swap is cheap and keeps the wait for the display).
     static std::unique_ptr<RectPresenter> Create(SDL_Window* window, SDL_Renderer* renderer);
     ~RectPresenter();
     RectPresenter(const RectPresenter&) = delete;

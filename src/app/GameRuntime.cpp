@@ -234,8 +234,11 @@ void GameRuntime::PumpWindowEvents() {
 
 void GameRuntime::RenderStage() {
     if (windowed_) {
-        // Developer panels draw themselves each presented frame; while one is open, every frame is.
-        if (engine::ImGuiLayer::Instance().panelCount() > 0) drawer_->Invalidate();
+        // Developer panels draw themselves each presented frame; while one is open, every frame is,
+        // and once the last one closes, one more whole frame takes its pixels away.
+        const size_t panels = engine::ImGuiLayer::Instance().panelCount();
+        if (panels > 0 || panelsShown_ > 0) drawer_->Invalidate();
+        panelsShown_ = panels;
         bool ok = true;
         std::string why;
         if (window_ != nullptr && window_->contextLost()) {

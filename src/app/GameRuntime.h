@@ -61,6 +61,7 @@ private:
     std::filesystem::path assets_;
     bool windowed_ = false;
     bool minimized_ = false;
+    size_t panelsShown_ = 0;  // developer panels open at the last presented frame
     std::unique_ptr<engine::Renderer> renderer_;
     engine::SdlRenderer* window_ = nullptr;  // renderer_, when it is a window's
     std::unique_ptr<engine::UIDrawer> drawer_;
