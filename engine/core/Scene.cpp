@@ -130,22 +130,6 @@ void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& o
         CollectTree(*ch, out);
 }
 
-// One walk per frame fills both passes: the update list (components overriding Start or Update,
-// or not started yet) and the late-update list.
-void CollectLoop(const GameObject& obj, std::vector<std::weak_ptr<Component>>& update,
-                 std::vector<std::weak_ptr<Component>>& late) {
-    if (!obj.activeInHierarchy()) return;
-    for (auto& c : obj.components()) {
-        if (!c->enabled()) continue;
-        const unsigned hooks = c->LoopHooks();
-        if ((hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c->started())
-            update.push_back(c);
-        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back(c);
-    }
-    for (auto& ch : obj.children())
-        CollectLoop(*ch, update, late);
-}
-
 template <class F>
 void ForEachIn(const std::vector<std::weak_ptr<Component>>& list, F&& f) {
     for (auto& weak : list) {
@@ -154,6 +138,25 @@ void ForEachIn(const std::vector<std::weak_ptr<Component>>& list, F&& f) {
     }
 }
 }  // namespace
+
+// One walk per frame fills both passes: the update list (components overriding Start or Update,
+// or not started yet) and the late-update list. Most of a screen (pictures, texts, panels) has
+// neither; a subtree that gave nothing is passed over until something comes on in it.
+void SceneManager::CollectLoop(GameObject& obj, std::vector<std::weak_ptr<Component>>& update,
+                               std::vector<std::weak_ptr<Component>>& late) {
+    if (!obj.activeInHierarchy_ || obj.loopFree_) return;
+    const size_t before = update.size() + late.size();
+    for (auto& c : obj.components_) {
+        if (!c->enabled()) continue;
+        const unsigned hooks = c->LoopHooks();
+        if ((hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c->started())
+            update.push_back(c);
+        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back(c);
+    }
+    for (auto& ch : obj.children_)
+        CollectLoop(*ch, update, late);
+    obj.loopFree_ = update.size() + late.size() == before;
+}
 
 void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
     out.clear();

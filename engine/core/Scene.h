@@ -65,6 +65,8 @@ public:
 private:
     SceneManager();
     void CollectActive(std::vector<std::weak_ptr<Component>>& out);
+    static void CollectLoop(GameObject& obj, std::vector<std::weak_ptr<Component>>& update,
+                            std::vector<std::weak_ptr<Component>>& late);
     template <class F>
     void ForEachActive(F&& f);
     // Anything that changes what the frame walk would find (objects, components, active and
