@@ -194,7 +194,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
     if (object == nullptr) return;
     object->MarkDestroyed();
     auto keep = object->DetachFromParent();
-    keep.reset();
+    // Inside an update pass the memory goes when the pass ends (it may be the caller's own).
+    if (!SceneManager::Park(keep)) keep.reset();
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -320,6 +321,7 @@ void GameObject::RemoveComponent(Component* component) {
         if (keep->awoken_) keep->OnDestroy();
     }
     keep->gameObject_ = nullptr;
+    SceneManager::Park(keep);
 }
 
 }  // namespace engine

@@ -31,6 +31,24 @@ public:
     void LateUpdate() override { gLog.push_back(tag + ":Late"); }
 };
 
+// Frees itself (or its object) at once when armed, then still reads and writes its own fields, as
+// code after such a call may.
+class SelfFreeing : public engine::Cloneable<SelfFreeing> {
+public:
+    bool armed = false;
+    bool wholeObject = false;
+    int updates = 0;
+    void Update() override {
+        if (!armed) return;
+        if (wholeObject)
+            GameObject::DestroyImmediate(gameObject());
+        else
+            gameObject()->RemoveComponent(this);
+        ++updates;
+        gLog.push_back("freed after " + std::to_string(updates) + " update");
+    }
+};
+
 // No frame hooks at all, like a picture.
 class Plain : public engine::Cloneable<Plain> {};
 
@@ -221,5 +239,22 @@ TEST_F(SceneWalkTest, SomethingComingOnDeepInAQuietSubtreeIsUpdatedNextFrame) {
         ASSERT_EQ(Frame(), (Order{"other"}));
         c.change(row, cell);
         EXPECT_EQ(Frame(), (Order{"new", "other"}));
+    }
+}
+
+// Freeing at once from inside the pass: the pass holds no shared count on what it calls, so what is
+// let go of must outlive the call (the address sanitizer build catches a use after free here).
+TEST_F(SceneWalkTest, AComponentFreeingItselfOrItsObjectAtOnceKeepsItsMemoryUntilThePassEnds) {
+    for (bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "DestroyImmediate" : "RemoveComponent");
+        engine::SceneManager::Instance().Reset();
+        auto* doomed = GameObject::Create("doomed");
+        auto* freeing = doomed->AddComponent<SelfFreeing>();
+        freeing->wholeObject = wholeObject;
+        AddTicker(GameObject::Create("after"), "after");
+        Frames(1);
+        freeing->armed = true;
+        EXPECT_EQ(Frame(), (Order{"freed after 1 update", "after"}));
+        EXPECT_EQ(Frame(), (Order{"after"}));
     }
 }
