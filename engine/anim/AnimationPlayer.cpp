@@ -99,8 +99,14 @@ void AnimationPlayer::FireEvents(TrackEntry& e, float from, float to) {
 void AnimationPlayer::Update(float dt) {
     for (auto& [id, t] : tracks_) {
         if (!t.current) continue;
-        auto hold = t.current;
-        TrackEntry* e = hold.get();
+        TrackEntry* e = t.current.get();
+        // A notice may replace the entry, so it is held from the first notice on; until then
+        // nothing can, and most frames fire none (a shared count costs atomics every frame).
+        std::shared_ptr<TrackEntry> hold;
+        const bool events = onEvent && !e->clip->events.empty();
+        auto holdIf = [&](bool firing) {
+            if (firing && !hold) hold = t.current;
+        };
         const float duration = e->clip->duration;
         const float before = e->time;
         e->time += dt;
@@ -111,24 +117,29 @@ void AnimationPlayer::Update(float dt) {
                 float left = dt;
                 while (left > 0.f && t.current.get() == e) {
                     float step = std::min(left, duration - local);
+                    holdIf(events);
                     FireEvents(*e, local, local + step);
                     left -= step;
                     local += step;
                     if (local >= duration) {
                         local = 0.f;
+                        holdIf(true);
                         Fire(onComplete, e->onComplete, *e);
                         if (t.current.get() == e) FireEvents(*e, -1.f, 0.f);
                     }
                 }
             } else {
+                holdIf(events);
                 FireEvents(*e, before, std::min(e->time, duration));
                 if (!e->complete && e->time >= duration && t.current.get() == e) {
                     e->complete = true;
+                    holdIf(true);
                     Fire(onComplete, e->onComplete, *e);
                 }
             }
         } else if (!e->complete) {
             e->complete = true;
+            holdIf(true);
             Fire(onComplete, e->onComplete, *e);
         }
         if (t.current.get() != e || t.queue.empty()) continue;

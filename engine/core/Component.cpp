@@ -23,7 +23,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (gameObject_ == nullptr || destroyed_ || !gameObject_->activeInHierarchy()) return;
     // The kept update lists skip a component that went off; one coming on needs a walk.
-    if (enabled && WantsLoop()) SceneManager::MarkTreeChanged();
+    if (enabled && WantsLoop()) gameObject_->LoopEntriesMayHaveAppeared();
     if (enabled)
         GameObject::ActivateComponent(*this);
     else

@@ -101,9 +101,16 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !destroyed_) {
-        SceneManager::MarkTreeChanged();
+        LoopEntriesMayHaveAppeared();
         ActivateComponent(ref);
     }
+}
+
+void GameObject::LoopEntriesMayHaveAppeared() {
+    // Up to the root every time: an ancestor may have been walked while this part was off.
+    for (GameObject* o = this; o != nullptr; o = o->parent_)
+        o->loopFree_ = false;
+    SceneManager::MarkTreeChanged();
 }
 
 void GameObject::RefreshActive(bool parentActive) {
@@ -115,7 +122,7 @@ void GameObject::RefreshActive(bool parentActive) {
     // themselves.
     for (auto& c : components_)
         if (now && c->enabled_ && c->WantsLoop()) {
-            SceneManager::MarkTreeChanged();
+            LoopEntriesMayHaveAppeared();
             break;
         }
     // Copies: hooks may add or remove components and children while we walk.
@@ -187,7 +194,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
     if (object == nullptr) return;
     object->MarkDestroyed();
     auto keep = object->DetachFromParent();
-    keep.reset();
+    // Inside an update pass the memory goes when the pass ends (it may be the caller's own).
+    if (!SceneManager::Park(keep)) keep.reset();
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -228,7 +236,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
-        if (activeInHierarchy_) SceneManager::MarkTreeChanged();
+        if (activeInHierarchy_) LoopEntriesMayHaveAppeared();
     } else {
         SceneManager::Instance().activeScene().AddRoot(std::move(self));
     }
@@ -313,6 +321,7 @@ void GameObject::RemoveComponent(Component* component) {
         if (keep->awoken_) keep->OnDestroy();
     }
     keep->gameObject_ = nullptr;
+    SceneManager::Park(keep);
 }
 
 }  // namespace engine

@@ -127,11 +127,16 @@ private:
     static void ActivateComponent(Component& c);
     static void DeactivateComponent(Component& c);
     std::shared_ptr<GameObject> DetachFromParent();
+    // Something the frame walk lists may have come on here: this object and every ancestor may
+    // hold it now, and the walk must be redone.
+    void LoopEntriesMayHaveAppeared();
 
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // The last frame walk found nothing to list in this subtree, and nothing came on since.
+    bool loopFree_ = false;
     std::string layer_;
     unsigned layerVersion_ = 0;
     RectTransform transform_{this};

@@ -130,22 +130,6 @@ void CollectTree(const GameObject& obj, std::vector<std::weak_ptr<Component>>& o
         CollectTree(*ch, out);
 }
 
-// One walk per frame fills both passes: the update list (components overriding Start or Update,
-// or not started yet) and the late-update list.
-void CollectLoop(const GameObject& obj, std::vector<std::weak_ptr<Component>>& update,
-                 std::vector<std::weak_ptr<Component>>& late) {
-    if (!obj.activeInHierarchy()) return;
-    for (auto& c : obj.components()) {
-        if (!c->enabled()) continue;
-        const unsigned hooks = c->LoopHooks();
-        if ((hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c->started())
-            update.push_back(c);
-        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back(c);
-    }
-    for (auto& ch : obj.children())
-        CollectLoop(*ch, update, late);
-}
-
 template <class F>
 void ForEachIn(const std::vector<std::weak_ptr<Component>>& list, F&& f) {
     for (auto& weak : list) {
@@ -154,6 +138,59 @@ void ForEachIn(const std::vector<std::weak_ptr<Component>>& list, F&& f) {
     }
 }
 }  // namespace
+
+// One walk per frame fills both passes: the update list (components overriding Start or Update,
+// or not started yet) and the late-update list. Most of a screen (pictures, texts, panels) has
+// neither; a subtree that gave nothing is passed over until something comes on in it.
+void SceneManager::CollectLoop(GameObject& obj, std::vector<LoopEntry>& update,
+                               std::vector<LoopEntry>& late) {
+    if (!obj.activeInHierarchy_ || obj.loopFree_) return;
+    const size_t before = update.size() + late.size();
+    for (auto& c : obj.components_) {
+        if (!c->enabled()) continue;
+        const unsigned hooks = c->LoopHooks();
+        if ((hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c->started())
+            update.push_back({c, c.get()});
+        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back({c, c.get()});
+    }
+    for (auto& ch : obj.children_)
+        CollectLoop(*ch, update, late);
+    obj.loopFree_ = update.size() + late.size() == before;
+}
+
+// A shared count taken per component per frame would cost two atomic operations each (the game
+// has worker threads); a liveness check and the raw pointer cost none.
+template <class F>
+void SceneManager::RunPass(const std::vector<LoopEntry>& list, F&& f) {
+    // Left the same way however the pass ends, a hook that throws included.
+    struct Depth {
+        SceneManager& self;
+        explicit Depth(SceneManager& s) : self(s) { ++self.passDepth_; }
+        ~Depth() {
+            if (--self.passDepth_ > 0) return;
+            self.parkedComponents_.clear();
+            self.parkedObjects_.clear();
+        }
+    } depth{*this};
+    for (const LoopEntry& e : list) {
+        if (e.life.expired()) continue;
+        if (e.component->isActiveAndEnabled()) f(*e.component);
+    }
+}
+
+bool SceneManager::Park(std::shared_ptr<Component>& component) {
+    SceneManager& self = Instance();
+    if (self.passDepth_ == 0) return false;
+    self.parkedComponents_.push_back(std::move(component));
+    return true;
+}
+
+bool SceneManager::Park(std::shared_ptr<GameObject>& object) {
+    SceneManager& self = Instance();
+    if (self.passDepth_ == 0) return false;
+    self.parkedObjects_.push_back(std::move(object));
+    return true;
+}
 
 void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
     out.clear();
@@ -177,7 +214,7 @@ void SceneManager::Update() {
     // the lists it keeps are what a fresh walk would find, plus entries that went off since,
     // which are skipped. The update list is swapped out while it runs, so a nested
     // call walks afresh into its own.
-    std::vector<std::weak_ptr<Component>> list;
+    std::vector<LoopEntry> list;
     const bool nested = updating_;
     if (!nested) list.swap(loopList_);
     if (loopDirty_ || nested) {
@@ -189,7 +226,7 @@ void SceneManager::Update() {
                 CollectLoop(*r, list, lateList_);
     }
     updating_ = true;
-    ForEachIn(list, [this](Component& c) {
+    RunPass(list, [this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             // Started without an update hook: the next walk leaves it out.
@@ -206,9 +243,9 @@ void SceneManager::Update() {
 // The late pass runs the list of this frame's update walk: components that became active during
 // the update join it next frame.
 void SceneManager::LateUpdate() {
-    std::vector<std::weak_ptr<Component>> list;
+    std::vector<LoopEntry> list;
     list.swap(lateList_);
-    ForEachIn(list, [](Component& c) {
+    RunPass(list, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
     list.swap(lateList_);

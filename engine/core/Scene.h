@@ -75,9 +75,25 @@ private:
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> graveyard_;
+    // A listed component and its lifetime. The passes call through the raw pointer once the
+    // lifetime says it lives: what would free it during a pass is parked until the pass is over.
+    struct LoopEntry {
+        std::weak_ptr<Component> life;
+        Component* component = nullptr;
+    };
+    template <class F>
+    void RunPass(const std::vector<LoopEntry>& list, F&& f);
+    // Keeps what RemoveComponent or DestroyImmediate let go of during a pass until it ends.
+    static bool Park(std::shared_ptr<Component>& component);
+    static bool Park(std::shared_ptr<GameObject>& object);
+    static void CollectLoop(GameObject& obj, std::vector<LoopEntry>& update, std::vector<LoopEntry>& late);
+
     std::vector<std::weak_ptr<Component>> snapshot_;
-    std::vector<std::weak_ptr<Component>> loopList_;  // the last walk's update list
-    std::vector<std::weak_ptr<Component>> lateList_;  // and its late-update list
+    std::vector<LoopEntry> loopList_;  // the last walk's update list
+    std::vector<LoopEntry> lateList_;  // and its late-update list
+    std::vector<std::shared_ptr<Component>> parkedComponents_;
+    std::vector<std::shared_ptr<GameObject>> parkedObjects_;
+    int passDepth_ = 0;
     bool loopDirty_ = true;
     bool updating_ = false;  // inside Update's pass
 

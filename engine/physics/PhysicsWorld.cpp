@@ -13,6 +13,19 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
+// Box2D times each part of every step with the system clock for its b2Profile, which nothing
+// here reads; those clock calls were a twentieth of a headless run. Defined here, these take the
+// place of the shared library's (its calls to them go through the dynamic linker, which finds the
+// executable's first), so the step reads no clock and the profile stays zero. A statically
+// linked Box2D keeps its own.
+#ifndef __EMSCRIPTEN__
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.f;
+}
+#endif
+
 namespace engine {
 namespace {
 

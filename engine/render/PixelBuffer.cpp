@@ -25,14 +25,31 @@ void PixelBuffer::Fill(Rgba8 c) {
     std::fill(pixels_.begin(), pixels_.end(), c);
 }
 
-std::optional<PixelBuffer> PixelBuffer::DecodePng(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-        return std::nullopt;
+PixelBuffer PixelBuffer::Checker(int width, int height) {
+    constexpr int kCell = 8;
+    PixelBuffer pixels(width, height);
+    for (int y = 0; y < pixels.height_; ++y)
+        for (int x = 0; x < pixels.width_; ++x)
+            pixels.Set(x, y,
+                       ((x / kCell + y / kCell) % 2 == 0) ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255});
+    return pixels;
+}
+
+bool PixelBuffer::PngSize(std::span<const uint8_t> bytes, int& width, int& height) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
     int w = 0, h = 0, channels = 0;
     // Content is untrusted: refuse absurd sizes before decoding allocates for them.
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0 ||
         w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
-        return std::nullopt;
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::optional<PixelBuffer> PixelBuffer::DecodePng(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0, channels = 0;
+    if (!PngSize(bytes, w, h)) return std::nullopt;
     unsigned char* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (data == nullptr) return std::nullopt;

@@ -28,9 +28,13 @@ public:
     Rgba8* data() { return pixels_.data(); }
     const Rgba8* data() const { return pixels_.data(); }
 
+    // Magenta and black cells of 8 pixels, what a missing or broken picture shows.
+    static PixelBuffer Checker(int width, int height);
     // PNG from a file or from bytes in memory; nothing when unreadable.
     static std::optional<PixelBuffer> ReadPng(const std::filesystem::path& path);
     static std::optional<PixelBuffer> DecodePng(std::span<const uint8_t> bytes);
+    // The size a PNG's header gives, within the sides DecodePng accepts; false when it has none.
+    static bool PngSize(std::span<const uint8_t> bytes, int& width, int& height);
     // Writes through a temporary file renamed over `path`, so a reader never sees half a picture.
     bool WritePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 

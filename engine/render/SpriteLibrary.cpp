@@ -1,9 +1,15 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <span>
+
 #include "engine/platform/Log.h"
+#include "engine/platform/WholeFile.h"
 
 namespace engine {
 namespace {
+
+// A picture file larger than this is no sprite of ours.
+constexpr std::uint64_t kMaxPngFileBytes = 64ull * 1024 * 1024;
 
 // Names come from content files: keep them inside the sprite folders.
 bool IsSafeName(std::string_view name) {
@@ -41,14 +47,18 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name) const {
     for (const auto& folder : folders_) {
         auto path = folder / (std::string(name) + ".png");
         if (!std::filesystem::is_regular_file(path)) continue;
-        auto pixels = PixelBuffer::ReadPng(path);
-        if (!pixels) {
+        // The header is checked now; the pixels are read when something first draws them.
+        std::string png, why;
+        int width = 0, height = 0;
+        if (!ReadWholeFile(path, kMaxPngFileBytes, png, why) ||
+            !PixelBuffer::PngSize(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), width,
+                                  height)) {
             Log::Warning("Sprite unreadable: " + path.string());
             continue;
         }
         auto sprite = std::make_shared<Sprite>();
         sprite->name = std::string(name);
-        sprite->texture = std::make_shared<const Texture>(std::move(*pixels), sprite->name, path);
+        sprite->texture = std::make_shared<const Texture>(sprite->name, path, width, height);
         return sprite;
     }
     return nullptr;
@@ -73,12 +83,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name) {
 
 std::shared_ptr<const Sprite> SpriteLibrary::Placeholder() {
     static const std::shared_ptr<const Sprite> placeholder = [] {
-        constexpr int kSide = 32, kCell = 8;
-        PixelBuffer pixels(kSide, kSide);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                pixels.Set(
-                    x, y, ((x / kCell + y / kCell) % 2 == 0) ? Rgba8{255, 0, 255, 255} : Rgba8{0, 0, 0, 255});
+        constexpr int kSide = 32;
+        PixelBuffer pixels = PixelBuffer::Checker(kSide, kSide);
         auto sprite = std::make_shared<Sprite>();
         sprite->name = "<missing>";
         sprite->texture = Texture::Make(std::move(pixels), sprite->name);

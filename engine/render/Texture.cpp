@@ -21,6 +21,14 @@ Texture::Texture(PixelBuffer pixels, std::string name, std::filesystem::path sou
     source_ = std::move(source);
 }
 
+Texture::Texture(std::string name, std::filesystem::path source, int width, int height)
+    : id_(nextTextureId.fetch_add(1)),
+      name_(std::move(name)),
+      width_(width),
+      height_(height),
+      source_(std::move(source)),
+      released_(true) {}
+
 const PixelBuffer& Texture::pixels() const {
     std::lock_guard lock(mutex_);
     if (released_) {

@@ -20,6 +20,10 @@ public:
     explicit Texture(PixelBuffer pixels, std::string name = {});
     // `pixels` as read from the PNG file `source`.
     Texture(PixelBuffer pixels, std::string name, std::filesystem::path source);
+    // The PNG file `source`, whose header says `width` x `height`, read on the first call to
+    // pixels(): a run without a screen lays pictures out by their size and never looks at most
+    // of their pixels.
+    Texture(std::string name, std::filesystem::path source, int width, int height);
 
     uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }

@@ -31,6 +31,24 @@ public:
     void LateUpdate() override { gLog.push_back(tag + ":Late"); }
 };
 
+// Frees itself (or its object) at once when armed, then still reads and writes its own fields, as
+// code after such a call may.
+class SelfFreeing : public engine::Cloneable<SelfFreeing> {
+public:
+    bool armed = false;
+    bool wholeObject = false;
+    int updates = 0;
+    void Update() override {
+        if (!armed) return;
+        if (wholeObject)
+            GameObject::DestroyImmediate(gameObject());
+        else
+            gameObject()->RemoveComponent(this);
+        ++updates;
+        gLog.push_back("freed after " + std::to_string(updates) + " update");
+    }
+};
+
 // No frame hooks at all, like a picture.
 class Plain : public engine::Cloneable<Plain> {};
 
@@ -164,4 +182,79 @@ TEST_F(SceneWalkTest, LatePassAndHooklessComponents) {
     gLog.clear();
     Frames(2);
     EXPECT_EQ(gLog, (Order{"a", "a"}));
+}
+
+// A subtree the walk found nothing in is passed over afterwards; whatever comes on deep inside it
+// must still be found on the next frame, whichever way it comes.
+TEST_F(SceneWalkTest, SomethingComingOnDeepInAQuietSubtreeIsUpdatedNextFrame) {
+    struct Case {
+        const char* what;
+        // Runs once the quiet subtree was walked; `cell` is its deepest object, `row` its middle.
+        std::function<void(GameObject* row, GameObject* cell)> change;
+    };
+    const Case cases[] = {
+        {"a component added", [](GameObject*, GameObject* cell) { AddTicker(cell, "new"); }},
+        {"an object switched on",
+         [](GameObject*, GameObject* cell) {
+             auto* off = GameObject::Create("off", cell);
+             off->SetActive(false);
+             AddTicker(off, "new");
+             off->SetActive(true);
+         }},
+        {"an ancestor switched on",
+         [](GameObject* row, GameObject* cell) {
+             row->SetActive(false);
+             AddTicker(cell, "new");
+             row->SetActive(true);
+         }},
+        {"a component enabled",
+         [](GameObject*, GameObject* cell) {
+             Ticker* t = AddTicker(cell, "new");
+             t->SetEnabled(false);
+             Frames(2);
+             t->SetEnabled(true);
+         }},
+        {"an object moved in",
+         [](GameObject*, GameObject* cell) {
+             AddTicker(GameObject::Create("mover"), "new")->gameObject()->SetParent(cell);
+         }},
+        {"a copy made in",
+         [](GameObject*, GameObject* cell) {
+             auto* original = GameObject::Create("original");
+             original->SetActive(false);
+             AddTicker(original, "new");
+             GameObject::Instantiate(*original, cell)->SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneManager::Instance().Reset();
+        auto* panel = GameObject::Create("panel");
+        auto* row = GameObject::Create("row", panel);
+        auto* cell = GameObject::Create("cell", row);
+        for (GameObject* o : {panel, row, cell})
+            o->AddComponent<Plain>();
+        AddTicker(GameObject::Create("other"), "other");
+        Frames(3);  // started, then walked with nothing to list under the panel
+        ASSERT_EQ(Frame(), (Order{"other"}));
+        c.change(row, cell);
+        EXPECT_EQ(Frame(), (Order{"new", "other"}));
+    }
+}
+
+// Freeing at once from inside the pass: the pass holds no shared count on what it calls, so what is
+// let go of must outlive the call (the address sanitizer build catches a use after free here).
+TEST_F(SceneWalkTest, AComponentFreeingItselfOrItsObjectAtOnceKeepsItsMemoryUntilThePassEnds) {
+    for (bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "DestroyImmediate" : "RemoveComponent");
+        engine::SceneManager::Instance().Reset();
+        auto* doomed = GameObject::Create("doomed");
+        auto* freeing = doomed->AddComponent<SelfFreeing>();
+        freeing->wholeObject = wholeObject;
+        AddTicker(GameObject::Create("after"), "after");
+        Frames(1);
+        freeing->armed = true;
+        EXPECT_EQ(Frame(), (Order{"freed after 1 update", "after"}));
+        EXPECT_EQ(Frame(), (Order{"after"}));
+    }
 }

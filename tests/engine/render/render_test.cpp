@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Letterbox.h"
@@ -213,6 +215,32 @@ TEST(TextureTest, LetsFilePixelsGoAndReadsThemBackFromTheFile) {
         EXPECT_TRUE(t.pixels().empty());
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, "could not be read again"), 1);
     }
+}
+
+// Pixels are read when first drawn, so a file is judged twice: by its header when loaded and by
+// its body when drawn.
+TEST(SpriteLibraryTest, AFileWithoutAPngHeaderIsNoPictureAndABrokenBodyKeepsItsSizeButShowsNothing) {
+    auto& lib = engine::SpriteLibrary::Instance();
+    lib.Clear();
+    auto dir = TempPath("broken_sprites");
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(PixelBuffer(20, 10, {1, 2, 3, 255}).WritePng(dir / "Whole.png"));
+    std::ifstream in(dir / "Whole.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(dir / "Cut.png", std::ios::binary) << png.substr(0, 33);  // signature and size only
+    std::ofstream(dir / "Text.png", std::ios::binary) << "not a picture";
+    lib.AddSearchFolder(dir);
+
+    EXPECT_EQ(lib.Find("Text"), nullptr);
+    auto cut = lib.Find("Cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->size(), (Vector2{20, 10}));
+    EXPECT_FALSE(cut->texture->holdsPixels()) << "nothing decoded before it is drawn";
+    engine::LogCapture log;
+    EXPECT_TRUE(cut->texture->pixels().empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "could not be read"), 1);
+    EXPECT_EQ(lib.Find("Whole")->texture->pixels().At(19, 9), (Rgba8{1, 2, 3, 255}));
+    lib.Clear();
 }
 
 // The window backend needs a video driver; SDL's dummy one works without a display.
