@@ -97,7 +97,9 @@ void AnimationPlayer::FireEvents(TrackEntry& e, float from, float to) {
 }
 
 void AnimationPlayer::Update(float dt) {
-    for (auto& [id, t] : tracks_) {
+    for (auto& entry : tracks_) {
+        // Not a structured binding: the lambda below captures it, which some compilers refuse.
+        auto& t = entry.second;
         if (!t.current) continue;
         TrackEntry* e = t.current.get();
         // A notice may replace the entry, so it is held from the first notice on; until then
