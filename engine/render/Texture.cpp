@@ -16,11 +16,6 @@ Texture::Texture(PixelBuffer pixels, std::string name)
       height_(pixels.height()),
       pixels_(std::move(pixels)) {}
 
-Texture::Texture(PixelBuffer pixels, std::string name, std::filesystem::path source)
-    : Texture(std::move(pixels), std::move(name)) {
-    source_ = std::move(source);
-}
-
 Texture::Texture(std::string name, std::filesystem::path source, int width, int height)
     : id_(nextTextureId.fetch_add(1)),
       name_(std::move(name)),

@@ -18,8 +18,6 @@ namespace engine {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(PixelBuffer pixels, std::string name = {});
-    // `pixels` as read from the PNG file `source`.
-    Texture(PixelBuffer pixels, std::string name, std::filesystem::path source);
     // The PNG file `source`, whose header says `width` x `height`, read on the first call to
     // pixels(): a run without a screen lays pictures out by their size and never looks at most
     // of their pixels.

@@ -181,7 +181,8 @@ TEST(TextureTest, LetsFilePixelsGoAndReadsThemBackFromTheFile) {
     const auto file = dir / "Picture.png";
     ASSERT_TRUE(picture.WritePng(file));
 
-    engine::Texture fromFile(*PixelBuffer::ReadPng(file), "picture", file);
+    engine::Texture fromFile("picture", file, 5, 3);
+    ASSERT_FALSE(fromFile.pixels().empty());  // read on first use
     fromFile.ReleasePixels();
     EXPECT_FALSE(fromFile.holdsPixels());
     EXPECT_EQ(fromFile.width(), 5);  // the size stays known while the pixels are away
@@ -207,7 +208,8 @@ TEST(TextureTest, LetsFilePixelsGoAndReadsThemBackFromTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(picture.WritePng(file));
-        engine::Texture t(*PixelBuffer::ReadPng(file), "picture", file);
+        engine::Texture t("picture", file, 5, 3);
+        ASSERT_FALSE(t.pixels().empty());
         t.ReleasePixels();
         c.spoil();
         engine::LogCapture log;
