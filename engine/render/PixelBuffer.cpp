@@ -36,14 +36,40 @@ PixelBuffer PixelBuffer::Checker(int width, int height) {
 }
 
 bool PixelBuffer::PngSize(std::span<const uint8_t> bytes, int& width, int& height) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
-    int w = 0, h = 0, channels = 0;
-    // Content is untrusted: refuse absurd sizes before decoding allocates for them.
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0 ||
-        w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+    // The signature, then the IHDR chunk, which a PNG must open with: its size fields are all a
+    // layout needs, and reading them asks for nothing past them (a decoder's own probe scans a
+    // paletted file on to its first image data).
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr uint8_t kIhdr[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < kPngHeaderBytes || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        std::memcmp(bytes.data() + 8, kIhdr, 8) != 0)
         return false;
-    width = w;
-    height = h;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+               (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    const int depth = bytes[24], colour = bytes[25];
+    auto depthFits = [&] {
+        switch (colour) {
+            case 0:
+                return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;  // grey
+            case 3:
+                return depth == 1 || depth == 2 || depth == 4 || depth == 8;  // palette
+            case 2:
+            case 4:
+            case 6:
+                return depth == 8 || depth == 16;
+            default:
+                return false;
+        }
+    };
+    const bool known = depthFits() && bytes[26] == 0 && bytes[27] == 0 && bytes[28] <= 1;
+    constexpr uint32_t kMax = kMaxSide;
+    // Content is untrusted: refuse absurd sizes before decoding allocates for them.
+    if (!known || w == 0 || h == 0 || w > kMax || h > kMax) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 

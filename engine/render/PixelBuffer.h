@@ -34,6 +34,8 @@ public:
     static std::optional<PixelBuffer> ReadPng(const std::filesystem::path& path);
     static std::optional<PixelBuffer> DecodePng(std::span<const uint8_t> bytes);
     // The size a PNG's header gives, within the sides DecodePng accepts; false when it has none.
+    // Only the first kPngHeaderBytes are looked at.
+    static constexpr size_t kPngHeaderBytes = 29;
     static bool PngSize(std::span<const uint8_t> bytes, int& width, int& height);
     // Writes through a temporary file renamed over `path`, so a reader never sees half a picture.
     bool WritePng(const std::filesystem::path& path, std::string* error = nullptr) const;

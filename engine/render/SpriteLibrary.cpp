@@ -1,15 +1,11 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <span>
+#include <fstream>
 
 #include "engine/platform/Log.h"
-#include "engine/platform/WholeFile.h"
 
 namespace engine {
 namespace {
-
-// A picture file larger than this is no sprite of ours.
-constexpr std::uint64_t kMaxPngFileBytes = 64ull * 1024 * 1024;
 
 // Names come from content files: keep them inside the sprite folders.
 bool IsSafeName(std::string_view name) {
@@ -48,11 +44,11 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view name) const {
         auto path = folder / (std::string(name) + ".png");
         if (!std::filesystem::is_regular_file(path)) continue;
         // The header is checked now; the pixels are read when something first draws them.
-        std::string png, why;
+        uint8_t header[PixelBuffer::kPngHeaderBytes];
+        std::ifstream in(path, std::ios::binary);
         int width = 0, height = 0;
-        if (!ReadWholeFile(path, kMaxPngFileBytes, png, why) ||
-            !PixelBuffer::PngSize(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), width,
-                                  height)) {
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+            !PixelBuffer::PngSize(header, width, height)) {
             Log::Warning("Sprite unreadable: " + path.string());
             continue;
         }

@@ -245,6 +245,50 @@ TEST(SpriteLibraryTest, AFileWithoutAPngHeaderIsNoPictureAndABrokenBodyKeepsItsS
     lib.Clear();
 }
 
+// Only the header is read at load: it alone must turn away files a decoder would refuse by their
+// size fields.
+TEST(PixelBufferTest, PngSizeReadsTheHeaderAndRefusesWhatDecodingWould) {
+    PixelBuffer whole(20, 10, {1, 2, 3, 255});
+    auto dir = TempPath("png_headers");
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(whole.WritePng(dir / "p.png"));
+    std::ifstream in(dir / "p.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto withByte = [&](size_t at, uint8_t v) {
+        std::string s = png;
+        s[at] = static_cast<char>(v);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a whole file", png, true},
+        {"the header alone", png.substr(0, PixelBuffer::kPngHeaderBytes), true},
+        {"one byte short of the header", png.substr(0, PixelBuffer::kPngHeaderBytes - 1), false},
+        {"a wrong signature", withByte(1, 'Q'), false},
+        {"a first chunk that is not IHDR", withByte(12, 'X'), false},
+        {"a side over 8192", withByte(18, 0x21), false},  // width 0x2100 = 8448
+        {"a width of 0", withByte(19, 0), false},
+        {"a colour type that does not exist", withByte(25, 5), false},
+        {"16-bit RGBA", withByte(24, 16), true},
+        {"16-bit palette indices", withByte(24, 16).replace(25, 1, 1, '\x03'), false},
+        {"an unknown interlace method", withByte(28, 2), false},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        std::span bytes(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(PixelBuffer::PngSize(bytes, w, h), c.ok) << c.what;
+    }
+    int w = 0, h = 0;
+    ASSERT_TRUE(
+        PixelBuffer::PngSize(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), w, h));
+    EXPECT_EQ(w, 20);
+    EXPECT_EQ(h, 10);
+}
+
 // The window backend needs a video driver; SDL's dummy one works without a display.
 TEST(SdlRendererTest, DrawsTheCentredCanvasIntoAWideWindowWhenAVideoDriverIsAvailable) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
