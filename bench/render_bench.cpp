@@ -1,12 +1,18 @@
-// The offscreen software renderer drawing a full board: 20 rows of bubbles (11 and 10 to a
-// row) with cover layers, a launcher, and pop effects playing over it.
+// The software renderers drawing a full board: 20 rows of bubbles (11 and 10 to a row) with cover
+// layers, a launcher, and pop effects playing over it. The whole frame through the UI, then the
+// renderers alone on recorded frames: whole, and by the regions that change from one frame to the
+// next (as a window redraws them), at a window's size and at the design's.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/FrameRecording.h"
+#include "engine/render/ScanlineRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/FrameLoop.h"
@@ -60,7 +66,7 @@ void BuildBoard() {
     }
 }
 
-void BM_SoftwareFrameOfAFullBoard(benchmark::State& state) {
+void StartBoard() {
     engine::SpriteLibrary::Instance().AddSearchFolder(std::filesystem::path(ZR_ASSETS_DIR) / "sprites");
     engine::TweenManager::Instance().KillAll();
     engine::SceneManager::Instance().Reset();
@@ -68,6 +74,10 @@ void BM_SoftwareFrameOfAFullBoard(benchmark::State& state) {
     engine::Time::Reset();
     engine::TweenManager::Instance().AttachToFrameLoop();
     BuildBoard();
+}
+
+void BM_SoftwareFrameOfAFullBoard(benchmark::State& state) {
+    StartBoard();
     CountingRenderer renderer;
     engine::UIDrawer drawer;
     engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
@@ -85,5 +95,102 @@ void BM_SoftwareFrameOfAFullBoard(benchmark::State& state) {
     engine::SceneManager::Instance().Reset();
 }
 BENCHMARK(BM_SoftwareFrameOfAFullBoard)->Unit(benchmark::kMillisecond);
+
+// Two consecutive frames of the board, recorded.
+struct Frames {
+    engine::FrameRecording first, second;
+};
+const Frames& BoardFrames() {
+    static const std::unique_ptr<Frames> frames = [] {
+        auto f = std::make_unique<Frames>();
+        StartBoard();
+        engine::UIDrawer drawer;
+        engine::SoftwareRenderer warm;
+        drawer.RenderFrame(warm);  // sprites load on the first frame
+        for (engine::FrameRecording* r : {&f->first, &f->second}) {
+            engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
+            r->BeginFrame(drawer.clearColor);
+            drawer.Draw(*r);
+        }
+        return f;
+    }();
+    return *frames;
+}
+
+// Draws the board's frames whole, or back and forth between the two by the regions that change.
+template <typename R>
+class FrameDrawer {
+public:
+    FrameDrawer(R& renderer, bool byRegions) : renderer_(renderer), byRegions_(byRegions) {
+        const Frames& frames = BoardFrames();
+        frames.second.ChangedRegions(frames.first, regions_);
+        renderer_.SetKeepsFrames(true);
+        renderer_.BeginFrame(engine::Color::Black());
+        frames.first.Replay(renderer_);
+        renderer_.EndFrame();
+    }
+    void Next() {
+        const Frames& frames = BoardFrames();
+        if (byRegions_) {
+            const engine::FrameRecording& next = count_ % 2 == 0 ? frames.second : frames.first;
+            renderer_.BeginKeptFrame();
+            for (const engine::Rect& r : regions_) {
+                renderer_.BeginRegion(r, engine::Color::Black());
+                next.Replay(renderer_, r);
+            }
+        } else {
+            renderer_.BeginFrame(engine::Color::Black());
+            frames.first.Replay(renderer_);
+        }
+        renderer_.EndFrame();
+        ++count_;
+    }
+    size_t regions() const { return regions_.size(); }
+
+private:
+    R& renderer_;
+    bool byRegions_;
+    std::vector<engine::Rect> regions_;
+    long count_ = 0;
+};
+
+enum Backend { kReference = 0, kScanline = 1 };
+
+// Arguments: backend, output width (the height 16:9 of it), whether by regions.
+void BM_RendererOnABoardFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(1)), height = width * 16 / 9;
+    const bool byRegions = state.range(2) != 0;
+    // The pixels a frame fills (both renderers fill the same ones), counted outside the timing.
+    engine::ScanlineRenderer counter(width, height);
+    FrameDrawer<engine::ScanlineRenderer> counting(counter, byRegions);
+    const uint64_t before = counter.filledPixels();
+    counting.Next();
+    const double pixels = static_cast<double>(counter.filledPixels() - before);
+    size_t regions = 0;
+    auto run = [&](auto& renderer) {
+        FrameDrawer drawer(renderer, byRegions);
+        regions = drawer.regions();
+        for (auto _ : state)
+            drawer.Next();
+    };
+    if (state.range(0) == kScanline) {
+        engine::ScanlineRenderer renderer(width, height);
+        run(renderer);
+    } else {
+        engine::SoftwareRenderer renderer(width, height);
+        run(renderer);
+    }
+    state.counters["filled_pixels"] = pixels;
+    if (byRegions) state.counters["regions"] = static_cast<double>(regions);
+    // Seconds per filled pixel.
+    state.counters["s_per_pixel"] = benchmark::Counter(
+        pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::string(state.range(0) == kScanline ? "scanline " : "reference ") +
+                   std::to_string(width) + "x" + std::to_string(height) +
+                   (byRegions ? " by regions" : " whole"));
+}
+BENCHMARK(BM_RendererOnABoardFrame)
+    ->ArgsProduct({{kReference, kScanline}, {540, 1080}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
