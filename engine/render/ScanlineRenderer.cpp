@@ -67,7 +67,7 @@ Plane MakePlane(const Point (&p)[3], double fa, double fb, double fc, double det
 // Texture positions far outside the texture only need to stay far outside, without overflow.
 constexpr double kPositionLimit = 70368744177664.0;  // 2^46
 constexpr double kStepLimit = 1099511627776.0;       // 2^40
-constexpr double kColorLimit = 1073741824.0;         // 2^30
+constexpr int64_t kColorLimit = 536870912;           // 2^29: a value plus a step stays in 32 bits
 
 // Whether a run's lookups from `start` stepping by `step` for `count` pixels stay in [0, max].
 bool Inside(int64_t start, int64_t step, int count, int64_t max) {
@@ -362,10 +362,11 @@ bool ScanlineRenderer::DrawRectangle(const Paint& paint, const ScreenVertex (&v)
     src.vMax = static_cast<int64_t>(tex.height) << 16;
     const double w = tex.width, h = tex.height;
     const double dudx = (static_cast<double>(uRight) - uLeft) / (static_cast<double>(x1) - x0) * w * kOne;
-    const double u0 = (uLeft * w + 0.5) * kOne + dudx * (px0 + 0.5 - x0);
+    // Stepped from the window's first column, so a run gives the same values wherever it is cut.
+    const double u0 = (uLeft * w + 0.5) * kOne + dudx * (0.5 - x0);
     const double dvdy = (static_cast<double>(vBottom) - vTop) / (static_cast<double>(y1) - y0) * h * kOne;
     const double v0 = (vTop * h + 0.5) * kOne;
-    const int64_t du = Fixed(dudx, kStepLimit), uStart = Fixed(u0, kPositionLimit);
+    const int64_t du = Fixed(dudx, kStepLimit), uStart = Fixed(u0, kPositionLimit) + du * px0;
     const bool uInside = Inside(uStart, du, count, src.uMax);
     for (int y = py0; y < py1; ++y) {
         src.u = uStart;
@@ -440,17 +441,19 @@ void ScanlineRenderer::DrawTriangle(const Paint& paint, const ScreenVertex& a, c
         const int x1 = FloorWithin(right + 0.5, bounds.x0, bounds.x1);
         if (x0 >= x1) continue;
         const int count = x1 - x0;
-        const double px = x0 + 0.5;
+        // Values at the row's first pixel stepped to the run: the same wherever bounds cut it.
         if (paint.texels != nullptr) {
-            src.u = Fixed(planeU.At(px, py, p[0]), kPositionLimit);
             src.du = Fixed(planeU.dx, kStepLimit);
-            src.v = Fixed(planeV.At(px, py, p[0]), kPositionLimit);
+            src.u = Fixed(planeU.At(0.5, py, p[0]), kPositionLimit) + src.du * x0;
             src.dv = Fixed(planeV.dx, kStepLimit);
+            src.v = Fixed(planeV.At(0.5, py, p[0]), kPositionLimit) + src.dv * x0;
         }
         if (varying)
             for (int i = 0; i < 4; ++i) {
-                src.c[i] = static_cast<int32_t>(Fixed(planeC[i].At(px, py, p[0]), kColorLimit));
-                src.dc[i] = static_cast<int32_t>(Fixed(planeC[i].dx, kColorLimit));
+                const int64_t step = Fixed(planeC[i].dx, kColorLimit / 2.0);
+                const int64_t at = Fixed(planeC[i].At(0.5, py, p[0]), kPositionLimit) + step * x0;
+                src.dc[i] = static_cast<int32_t>(step);
+                src.c[i] = static_cast<int32_t>(std::clamp<int64_t>(at, -kColorLimit, kColorLimit));
             }
         filled_ += static_cast<uint64_t>(count);
         const bool inside = paint.texels == nullptr || (Inside(src.u, src.du, count, src.uMax) &&
