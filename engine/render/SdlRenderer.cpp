@@ -16,10 +16,6 @@
 namespace engine {
 namespace {
 
-// Uploaded pictures not drawn for this many frames are dropped from video memory; the Texture
-// keeps its pixels or its file, so they come back on the next use.
-constexpr long kEvictAfterFrames = 300;
-
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.f)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -84,9 +80,7 @@ void SdlRenderer::MakeWhite() {
 
 void SdlRenderer::ReleaseDeviceObjects() {
     ImGuiLayer::Instance().ReleaseTextures();
-    for (auto& [id, up] : uploaded_)
-        SDL_DestroyTexture(up.texture);
-    uploaded_.clear();
+    uploaded_.Clear([](Uploaded& up) { SDL_DestroyTexture(up.texture); });
     for (SDL_Texture** t : {&frameTarget_, &layerTarget_, &white_}) {
         if (*t != nullptr) SDL_DestroyTexture(*t);
         *t = nullptr;
@@ -127,8 +121,7 @@ SdlRenderer::~SdlRenderer() {
     web::WatchGraphicsContext(nullptr);
 #endif
     ImGuiLayer::Instance().Shutdown();
-    for (auto& [id, up] : uploaded_)
-        SDL_DestroyTexture(up.texture);
+    uploaded_.Clear([](Uploaded& up) { SDL_DestroyTexture(up.texture); });
     if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
     if (layerTarget_ != nullptr) SDL_DestroyTexture(layerTarget_);
     if (white_ != nullptr) SDL_DestroyTexture(white_);
@@ -280,52 +273,40 @@ void SdlRenderer::BeginRegion(const Rect& region, Color clear) {
     FillArea(area, clear);
 }
 
-SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
-    auto it = uploaded_.find(texture.id());
-    if (it == uploaded_.end()) {
-        const PixelBuffer& px = texture.pixels();
-        if (px.empty()) return nullptr;
+UploadCache<SdlRenderer::Uploaded>::Entry* SdlRenderer::Upload(const Texture& texture) {
+    return uploaded_.Get(texture, frame_, [this](const PixelBuffer& px, Uploaded& up) {
         // RGBA32 is R, G, B, A in memory order on any byte order, like PixelBuffer.
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           px.width(), px.height());
-        if (t == nullptr) return nullptr;
-        SDL_UpdateTexture(t, nullptr, px.data(), px.width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        bool opaque = true;
-        for (int y = 0; y < px.height() && opaque; ++y)
-            for (int x = 0; x < px.width() && opaque; ++x)
-                opaque = px.At(x, y).a == 255;
-        std::weak_ptr<const Texture> owner = texture.weak_from_this();
-        const bool shared = !owner.expired();
-        it = uploaded_
-                 .emplace(texture.id(),
-                          Uploaded{t, frame_, opaque, VisibleBox(px), true, std::move(owner), shared})
-                 .first;
-        // The driver keeps its own copy; a picture from a file is read again if that copy goes.
-        texture.ReleasePixels();
-    }
-    it->second.lastUsedFrame = frame_;
-    return it->second.texture;
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       px.width(), px.height());
+        if (up.texture == nullptr) return false;
+        SDL_UpdateTexture(up.texture, nullptr, px.data(), px.width() * 4);
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        up.blending = true;
+        return true;
+    });
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, const ClipRect& clip) {
     if (vertices.empty() || indices.size() < 3) return;
-    SDL_Texture* t = texture != nullptr ? Upload(*texture) : white_;
-    if (t == nullptr) return;
+    SDL_Texture* t = white_;
     Vertex trimmed[4];
     if (texture != nullptr) {
+        auto* entry = Upload(*texture);
+        if (entry == nullptr) return;
+        t = entry->copy.texture;
         // An opaque picture drawn at full alpha needs no blending, which halves its fill cost.
-        Uploaded& up = uploaded_[texture->id()];
-        if (up.visible.empty()) return;  // nothing of it shows
-        if (TrimQuad(vertices, up.visible, texture->width(), texture->height(), trimmed)) vertices = trimmed;
-        const bool blend = !up.opaque || std::any_of(vertices.begin(), vertices.end(),
-                                                     [](const Vertex& v) { return v.color.a < 1.f; });
-        if (blend != up.blending) {
+        if (entry->visible.empty()) return;  // nothing of it shows
+        if (TrimQuad(vertices, entry->visible, texture->width(), texture->height(), trimmed))
+            vertices = trimmed;
+        const bool blend = !entry->opaque || std::any_of(vertices.begin(), vertices.end(),
+                                                         [](const Vertex& v) { return v.color.a < 1.f; });
+        if (blend != entry->copy.blending) {
             SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            up.blending = blend;
+            entry->copy.blending = blend;
         }
     }
+    if (t == nullptr) return;
     Rect vp = output_.viewport();
     float x0 = vp.x, y0 = vp.y, x1 = vp.x + vp.width, y1 = vp.y + vp.height;
     if (clip) {
@@ -409,15 +390,7 @@ void SdlRenderer::EndFrame() {
         ImGuiLayer::Instance().Render(window_, renderer_);
         SDL_RenderPresent(renderer_);
     }
-    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-        const Uploaded& up = it->second;
-        if (frame_ - up.lastUsedFrame > kEvictAfterFrames || (up.shared && up.owner.expired())) {
-            SDL_DestroyTexture(it->second.texture);
-            it = uploaded_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    uploaded_.Evict(frame_, [](Uploaded& up) { SDL_DestroyTexture(up.texture); });
 }
 
 bool SdlRenderer::ReadPixels(PixelBuffer& out) {

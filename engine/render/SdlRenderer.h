@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RectPresenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TightQuad.h"
+#include "engine/render/UploadCache.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -69,12 +69,17 @@ public:
     bool contextLost() const { return renderer_ == nullptr; }
 
 private:
+    // The driver's texture, and the blend mode now set on it.
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        bool blending = true;
+    };
     SdlRenderer() = default;
     // The renderer on window_ (hardware, else software) with its white texel; false when none.
     bool OpenRenderer();
     void MakeWhite();
     void ReleaseDeviceObjects();
-    SDL_Texture* Upload(const Texture& texture);
+    UploadCache<Uploaded>::Entry* Upload(const Texture& texture);
     // Frames are drawn into `frameTarget_`, which keeps them between presents; false when the
     // driver has no render targets (every frame then draws straight into the window).
     bool BindFrameTarget(int width, int height);
@@ -90,16 +95,6 @@ private:
     // The way to show rectangles for the current renderer (null: swap the whole window).
     RectPresenter* Presenter();
 
-    struct Uploaded {
-        SDL_Texture* texture = nullptr;
-        long lastUsedFrame = 0;
-        bool opaque = false;   // every pixel fully opaque
-        TexelBox visible;      // the texels that are not fully transparent
-        bool blending = true;  // the blend mode now set on the texture
-        // The texture, when shared: once it is gone nothing can draw it again (text that changed).
-        std::weak_ptr<const Texture> owner;
-        bool shared = false;
-    };
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* white_ = nullptr;
@@ -121,7 +116,7 @@ private:
     bool overlayShown_ = false;  // developer panels were drawn over the last frame shown
     std::unique_ptr<RectPresenter> presenter_;
     SDL_Renderer* presenterFor_ = nullptr;
-    std::unordered_map<uint64_t, Uploaded> uploaded_;
+    UploadCache<Uploaded> uploaded_;
 };
 
 }  // namespace engine
