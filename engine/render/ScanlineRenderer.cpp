@@ -102,7 +102,7 @@ void ScanlineRenderer::Resize(int width, int height) {
 
 void ScanlineRenderer::Clear(Color clear) {
     const Rgba8 c{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
-    pixels_.Fill(c);
+    FillArea({0, 0, pixels_.width(), pixels_.height()}, Word(c));
     opaque_ = c.a == 255;
 }
 

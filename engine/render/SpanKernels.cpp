@@ -182,35 +182,67 @@ void Run(uint32_t* dst, int count, Source& s) {
         }
         return;
     } else {
+        // Locals: stores into the frame could otherwise alias the source for the compiler.
         const Lanes tint = Unpack(s.color);
         int64_t u = s.u, v = s.v;
+        const int64_t du = s.du, dv = s.dv, uMax = s.uMax, vMax = s.vMax;
+        const uint32_t* const texels = s.texels;
+        const int stride = s.stride;
+        if constexpr (textured && !varying && !clamp) {
+            // A picture at its own size on whole pixels: every lookup is one texel.
+            if (du == 65536 && dv == 0 && ((u >> 8) & 255) == 0 && ((v >> 8) & 255) == 0) {
+                const uint32_t* row = texels + (v >> 16) * stride + (u >> 16);
+                s.u = u + du * count;
+                if constexpr (!blend && !tinted) {
+                    std::memcpy(dst, row, static_cast<size_t>(count) * sizeof(uint32_t));
+                    return;
+                }
+                for (int i = 0; i < count; ++i) {
+                    Lanes px = Unpack(row[i]);
+                    if constexpr (tinted) px = Multiply(px, tint);
+                    if constexpr (!blend)
+                        dst[i] = Pack(px);
+                    else if constexpr (anyDst)
+                        dst[i] = OverAny(px, dst[i]);
+                    else
+                        dst[i] = Pack(Over(px, dst[i]));
+                }
+                return;
+            }
+        }
         for (int i = 0; i < count; ++i) {
             Lanes px;
             if constexpr (textured) {
                 int64_t uu = u, vv = v;
                 if constexpr (clamp) {
-                    uu = std::clamp<int64_t>(uu, 0, s.uMax);
-                    vv = std::clamp<int64_t>(vv, 0, s.vMax);
+                    uu = std::clamp<int64_t>(uu, 0, uMax);
+                    vv = std::clamp<int64_t>(vv, 0, vMax);
                 }
-                const uint32_t* p = s.texels + (vv >> 16) * s.stride + (uu >> 16);
-                px = Bilinear(p, s.stride, static_cast<int>((uu >> 8) & 255),
-                              static_cast<int>((vv >> 8) & 255));
+                const uint32_t* p = texels + (vv >> 16) * stride + (uu >> 16);
+                px =
+                    Bilinear(p, stride, static_cast<int>((uu >> 8) & 255), static_cast<int>((vv >> 8) & 255));
                 if constexpr (varying)
                     px = Multiply(px, Premultiply(s.c));
                 else if constexpr (tinted)
                     px = Multiply(px, tint);
-                u += s.du;
-                v += s.dv;
+                u += du;
+                v += dv;
             } else {
                 px = Premultiply(s.c);
             }
             if constexpr (varying) Step(s.c, s.dc);
-            if constexpr (!blend)
+            if constexpr (!blend) {
                 dst[i] = Pack(px);
-            else if constexpr (anyDst)
+            } else if constexpr (anyDst) {
                 dst[i] = OverAny(px, dst[i]);
-            else
-                dst[i] = Pack(Over(px, dst[i]));
+            } else {
+                // Pictures are mostly clear around and solid inside: those need no blending.
+                const int alpha = Alpha(px);
+                if (alpha == 255)
+                    dst[i] = Pack(px);
+                else if (alpha != 0)
+                    dst[i] = Pack(Over(px, dst[i]));
+            }
         }
         s.u = u;
         s.v = v;

@@ -216,6 +216,15 @@ std::vector<Case> Cases() {
              Draw(r, stripes, Quad({540.f, 1500.f}, {300.f, 100.f}, 5.f, {0, 0, 1, 1}, Color::White()),
                   kQuad);
          }},
+        {"pictures at their own size on whole pixels of the design",
+         [=](engine::Renderer& r) {
+             Draw(r, stripes, Quad({540.5f, 960.5f}, {18.5f, 11.5f}, 0.f, {0, 0, 1, 1}, Color::White()),
+                  kQuad);
+             Draw(r, stripes, Quad({140.5f, 960.5f}, {18.5f, 11.5f}, 0.f, {0, 0, 1, 1}, kTranslucent), kQuad);
+             Draw(r, ball, Quad({300.f, 300.f}, {32.f, 32.f}, 0.f, {0, 0, 1, 1}, Color::White()), kQuad);
+             Draw(r, ball, Quad({700.f, 300.f}, {32.f, 32.f}, 0.f, {0, 0, 1, 1}, {0.3f, 0.6f, 1.f, 1.f}),
+                  kQuad);
+         }},
         {"a picture on a mesh with varying colour",
          [=](engine::Renderer& r) {
              std::vector<Vertex> v;
