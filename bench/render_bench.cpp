@@ -46,9 +46,10 @@ engine::Image* Picture(engine::GameObject* parent, const char* sprite, engine::V
     return image;
 }
 
-void BuildBoard() {
+void BuildBoard(bool background) {
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
+    if (background) Picture(canvas, "Bg_Game", {0.f, 0.f}, 1.f)->transform().sizeDelta = {1080.f, 1920.f};
     static const char* kinds[] = {"Bubble_1", "Bubble_2", "Bubble_3", "Bubble_4", "Bubble_5", "Bubble_6"};
     for (int row = 0; row < 20; ++row) {
         const int cols = row % 2 == 0 ? 11 : 10;
@@ -66,18 +67,18 @@ void BuildBoard() {
     }
 }
 
-void StartBoard() {
+void StartBoard(bool background) {
     engine::SpriteLibrary::Instance().AddSearchFolder(std::filesystem::path(ZR_ASSETS_DIR) / "sprites");
     engine::TweenManager::Instance().KillAll();
     engine::SceneManager::Instance().Reset();
     engine::FrameLoop::Instance().Reset();
     engine::Time::Reset();
     engine::TweenManager::Instance().AttachToFrameLoop();
-    BuildBoard();
+    BuildBoard(background);
 }
 
 void BM_SoftwareFrameOfAFullBoard(benchmark::State& state) {
-    StartBoard();
+    StartBoard(false);
     CountingRenderer renderer;
     engine::UIDrawer drawer;
     engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
@@ -96,14 +97,14 @@ void BM_SoftwareFrameOfAFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrameOfAFullBoard)->Unit(benchmark::kMillisecond);
 
-// Two consecutive frames of the board, recorded.
+// Two consecutive frames of the board over the game's background, recorded.
 struct Frames {
     engine::FrameRecording first, second;
 };
 const Frames& BoardFrames() {
     static const std::unique_ptr<Frames> frames = [] {
         auto f = std::make_unique<Frames>();
-        StartBoard();
+        StartBoard(true);
         engine::UIDrawer drawer;
         engine::SoftwareRenderer warm;
         drawer.RenderFrame(warm);  // sprites load on the first frame
