@@ -147,6 +147,27 @@ inline int Lane(Lanes l, int i) {
 }
 #endif
 
+#if defined(__SSE2__)
+// One colour over pixels two at a time; returns how many it did.
+int OverPairs(uint32_t* dst, int count, Lanes src) {
+    const __m128i s2 = _mm_unpacklo_epi64(src.v, src.v);
+    const __m128i keep =
+        _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(_mm_shufflehi_epi16(s2, 0xFF), 0xFF));
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i)), zero);
+        const __m128i out = _mm_add_epi16(s2, Div255(_mm_mullo_epi16(d, keep)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(out, out));
+    }
+    return i;
+}
+#else
+int OverPairs(uint32_t*, int, Lanes) {
+    return 0;
+}
+#endif
+
 // Over a destination that may not be opaque: straight alpha out, as the reference blend does.
 uint32_t OverAny(Lanes src, uint32_t dst) {
     uint8_t d[4];
@@ -177,7 +198,9 @@ void Run(uint32_t* dst, int count, Source& s) {
             std::fill_n(dst, count, s.color);
         } else {
             const Lanes src = Unpack(s.color);
-            for (int i = 0; i < count; ++i)
+            int i = 0;
+            if constexpr (!anyDst) i = OverPairs(dst, count, src);
+            for (; i < count; ++i)
                 dst[i] = anyDst ? OverAny(src, dst[i]) : Pack(Over(src, dst[i]));
         }
         return;
