@@ -81,6 +81,8 @@ using Scene = std::function<void(engine::Renderer&)>;
 struct Case {
     const char* name;
     Scene draw;
+    // Levels of 255 a channel may differ by.
+    int tolerance = 3;
 };
 
 struct Difference {
@@ -288,6 +290,21 @@ std::vector<Case> Cases() {
                    {{900.f, 900.f}, {}, kTranslucent}},
                   {0, 1, 2, 0, 0, 1});
          }},
+        {"a frame cleared to a colour that is not opaque",
+         [=](engine::Renderer& r) {
+             r.BeginFrame({0.1f, 0.6f, 0.3f, 0.4f});
+             Draw(r, nullptr, Quad({300.f, 960.f}, {200.f, 900.f}, 0.f, {0, 0, 1, 1}, kTranslucent), kQuad);
+             Draw(r, ball, Quad({540.f, 960.f}, {300.f, 300.f}, 15.f, {0, 0, 1, 1}, {1.f, 0.8f, 0.9f, 0.7f}),
+                  kQuad);
+             Draw(r, stripes, Quad({700.f, 500.f}, {200.f, 200.f}, 0.f, {0, 0, 1, 1}, Color::White()), kQuad);
+             Draw(r, nullptr,
+                  {{{0, 0}, {}, {0.9f, 0.8f, 0.1f, 0.2f}},
+                   {{0, 1920}, {}, {0.1f, 0.6f, 0.9f, 0.9f}},
+                   {{1080, 1920}, {}, {0.3f, 0.9f, 0.2f, 0.5f}}},
+                  {0, 1, 2});
+         },
+         // Straight colour out of a translucent pixel is divided by its alpha, rounding errors too.
+         4},
         {"colours that are not numbers",
          [=](engine::Renderer& r) {
              Draw(r, nullptr, Quad({540.f, 960.f}, {300.f, 300.f}, 0.f, {0, 0, 1, 1}, {1.f, 1.f, 1.f, kNaN}),
@@ -328,7 +345,7 @@ TEST_P(ScanlineMatchesReference, OnEveryKindOfGeometry) {
             r->EndFrame();
         }
         const Difference d = Compare(reference.pixels(), fast.pixels());
-        EXPECT_LE(d.maxChannel, 3) << "at " << Where(fast.pixels(), d.at);
+        EXPECT_LE(d.maxChannel, c.tolerance) << "at " << Where(fast.pixels(), d.at);
     }
 }
 
