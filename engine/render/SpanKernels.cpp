@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -233,40 +234,59 @@ void Run(uint32_t* dst, int count, Source& s) {
                 return;
             }
         }
-        for (int i = 0; i < count; ++i) {
-            Lanes px;
-            if constexpr (textured) {
-                int64_t uu = u, vv = v;
-                if constexpr (clamp) {
-                    uu = std::clamp<int64_t>(uu, 0, uMax);
-                    vv = std::clamp<int64_t>(vv, 0, vMax);
+        // Along a row of the texture (upright pictures) its vertical weights stay the same.
+        auto runPixels = [&](auto sameRow) {
+            constexpr bool fixedRow = decltype(sameRow)::value;
+            const uint32_t* row = nullptr;
+            int rowWeight = 0;
+            if constexpr (textured && fixedRow) {
+                const int64_t vv = clamp ? std::clamp<int64_t>(v, 0, vMax) : v;
+                row = texels + (vv >> 16) * stride;
+                rowWeight = static_cast<int>((vv >> 8) & 255);
+            }
+            for (int i = 0; i < count; ++i) {
+                Lanes px;
+                if constexpr (textured) {
+                    const int64_t uu = clamp ? std::clamp<int64_t>(u, 0, uMax) : u;
+                    const uint32_t* p;
+                    int wy;
+                    if constexpr (fixedRow) {
+                        p = row + (uu >> 16);
+                        wy = rowWeight;
+                    } else {
+                        const int64_t vv = clamp ? std::clamp<int64_t>(v, 0, vMax) : v;
+                        p = texels + (vv >> 16) * stride + (uu >> 16);
+                        wy = static_cast<int>((vv >> 8) & 255);
+                        v += dv;
+                    }
+                    px = Bilinear(p, stride, static_cast<int>((uu >> 8) & 255), wy);
+                    if constexpr (varying)
+                        px = Multiply(px, Premultiply(s.c));
+                    else if constexpr (tinted)
+                        px = Multiply(px, tint);
+                    u += du;
+                } else {
+                    px = Premultiply(s.c);
                 }
-                const uint32_t* p = texels + (vv >> 16) * stride + (uu >> 16);
-                px =
-                    Bilinear(p, stride, static_cast<int>((uu >> 8) & 255), static_cast<int>((vv >> 8) & 255));
-                if constexpr (varying)
-                    px = Multiply(px, Premultiply(s.c));
-                else if constexpr (tinted)
-                    px = Multiply(px, tint);
-                u += du;
-                v += dv;
-            } else {
-                px = Premultiply(s.c);
-            }
-            if constexpr (varying) Step(s.c, s.dc);
-            if constexpr (!blend) {
-                dst[i] = Pack(px);
-            } else if constexpr (anyDst) {
-                dst[i] = OverAny(px, dst[i]);
-            } else {
-                // Pictures are mostly clear around and solid inside: those need no blending.
-                const int alpha = Alpha(px);
-                if (alpha == 255)
+                if constexpr (varying) Step(s.c, s.dc);
+                if constexpr (!blend) {
                     dst[i] = Pack(px);
-                else if (alpha != 0)
-                    dst[i] = Pack(Over(px, dst[i]));
+                } else if constexpr (anyDst) {
+                    dst[i] = OverAny(px, dst[i]);
+                } else {
+                    // Pictures are mostly clear around and solid inside: those need no blending.
+                    const int alpha = Alpha(px);
+                    if (alpha == 255)
+                        dst[i] = Pack(px);
+                    else if (alpha != 0)
+                        dst[i] = Pack(Over(px, dst[i]));
+                }
             }
-        }
+        };
+        if (textured && dv == 0)
+            runPixels(std::true_type{});
+        else
+            runPixels(std::false_type{});
         s.u = u;
         s.v = v;
     }
