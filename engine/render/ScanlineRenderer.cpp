@@ -1,5 +1,7 @@
 #include "engine/render/ScanlineRenderer.h"
 
+#include "engine/render/SpanKernels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>

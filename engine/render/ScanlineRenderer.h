@@ -10,7 +10,6 @@
 #include "engine/render/DesignCanvas.h"
 #include "engine/render/PremultipliedTexels.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpanKernels.h"
 #include "engine/render/UploadCache.h"
 
 namespace engine {
