@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void SequenceTween::Place(Tween& child, double at) {
         child.speedBased_ = false;
     }
     child.parent_ = this;
+    TweenManager::Instance().NoteChanged();
     children_.push_back({&child, at, placed_++});
     lastStart_ = at;
     duration_ = std::max(duration_, at + child.FullTime());

@@ -126,6 +126,7 @@ void Tween::Kill(bool complete) {
 void Tween::Die() {
     if (killed_) return;
     killed_ = true;
+    TweenManager::Instance().NoteChanged();
     OnDying();
     Fire(onKill_);
 }

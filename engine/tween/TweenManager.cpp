@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -33,6 +34,7 @@ void TweenManager::Register(std::unique_ptr<Tween> tween) {
     tween->id_ = {index, slot.generation};
     slot.tween = std::move(tween);
     running_.push_back(index);
+    changed_ = true;
 }
 
 Tween* TweenManager::Find(TweenId id) const {
@@ -50,14 +52,16 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         const std::size_t count = running_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Tween* t = slots_[running_[i]].tween.get();
-            if (t == nullptr || t->killed() || t->nested()) continue;
-            if (!t->LinkAlive()) {
+            if (t == nullptr || t->killed_ || t->parent_ != nullptr) continue;
+            // LinkAlive and SkipsThisFrame spelled out: most tweens here sit on hidden objects
+            // and only move their clock, so this visit is the whole of their cost.
+            if (t->linked_ && (t->link_.expired() || t->target_->destroyed())) {
                 t->Die();
                 continue;
             }
-            if (t->paused()) continue;
-            const float dt = t->ignoresTimeScale() ? unscaledDt : scaledDt;
-            if (t->SkipsThisFrame())
+            if (t->paused_) continue;
+            const float dt = t->ignoreTimeScale_ ? unscaledDt : scaledDt;
+            if (t->skipWhileInactive_ && t->linked_ && !t->target_->activeInHierarchy())
                 t->AdvanceClock(dt);
             else
                 t->Advance(dt);
@@ -113,7 +117,8 @@ int TweenManager::ActiveCount() const {
 }
 
 void TweenManager::Collect() {
-    if (busy_ > 0) return;
+    if (busy_ > 0 || !changed_) return;
+    changed_ = false;
     BusyScope busy;
     // By index: destructors of captured state could still register tweens.
     const std::size_t count = running_.size();

@@ -41,6 +41,9 @@ public:
     }
     // The live tween `id` names, or null once it is dead.
     Tween* Find(TweenId id) const;
+    // A tween died or was adopted by a sequence: the running list needs tidying at the next
+    // collection (most frames nothing changes and the walk is skipped).
+    void NoteChanged() { changed_ = true; }
 
     // Held while user callbacks run, so nothing is freed under them.
     class BusyScope {
@@ -65,6 +68,7 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> running_;  // free-running tweens in creation order
     int busy_ = 0;
+    bool changed_ = false;
 };
 
 }  // namespace engine
