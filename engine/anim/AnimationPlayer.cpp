@@ -163,15 +163,18 @@ AnimationPose AnimationPlayer::Pose() const {
         const TrackEntry& e = *t.current;
         float d = e.clip->duration;
         float time = e.loop && d > 0.f ? std::fmod(e.time, d) : std::min(e.time, d);
-        AnimationPose p = e.clip->Sample(time);
-        pose.scaleX *= p.scaleX;
-        pose.scaleY *= p.scaleY;
-        pose.rotation += p.rotation;
-        pose.x += p.x;
-        pose.y += p.y;
-        pose.alpha *= p.alpha;
+        Blend(pose, e.clip->Sample(time));
     }
     return pose;
+}
+
+void AnimationPlayer::Blend(AnimationPose& into, const AnimationPose& p) {
+    into.scaleX *= p.scaleX;
+    into.scaleY *= p.scaleY;
+    into.rotation += p.rotation;
+    into.x += p.x;
+    into.y += p.y;
+    into.alpha *= p.alpha;
 }
 
 bool AnimationPlayer::IsPlaying() const {

@@ -50,6 +50,8 @@ public:
     // Advances every track by `dt` seconds and fires the notices due.
     void Update(float dt);
     AnimationPose Pose() const;
+    // Adds one track's pose onto `into` (scales and alphas multiply, offsets and angles add).
+    static void Blend(AnimationPose& into, const AnimationPose& track);
     bool IsPlaying() const;
     // Whether something plays and all of it loops with nothing queued: it moves without end.
     bool OnlyLoops() const;

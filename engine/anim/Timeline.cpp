@@ -1,6 +1,9 @@
 #include "engine/anim/Timeline.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -16,38 +19,58 @@ void Timeline::OnEnable() {
 void Timeline::OnDisable() {
     // A pooled effect that is put away mid-play starts over next time, without an end call.
     playing_ = false;
-    player_.ClearTracks();
+    run_.clip = nullptr;
 }
 
 void Timeline::Play() {
     if (clip.empty()) return;  // nothing assigned yet
-    playing_ = player_.SetAnimation(0, clip, false) != nullptr;
-    rig_.Apply(player_.Pose());
+    const AnimationClip* found = nullptr;
+    if (clips_) {
+        if (auto it = clips_->find(clip); it != clips_->end()) found = &it->second;
+    }
+    if (found == nullptr) {
+        Log::Warning("animation not found: " + clip);
+        // What played before goes on (as a refused request to a track player leaves it).
+        playing_ = false;
+    } else {
+        run_.clip = found;
+        run_.time = 0.f;
+        run_.complete = false;
+        playing_ = true;
+    }
+    rig_.Apply(Pose());
 }
 
 void Timeline::Stop() {
     playing_ = false;
-    player_.ClearTracks();
+    run_.clip = nullptr;
     rig_.Rest();
 }
 
 float Timeline::time() const {
-    const TrackEntry* e = player_.GetCurrent(0);
-    return e ? e->time : 0.f;
+    return run_.clip != nullptr ? run_.time : 0.f;
 }
 
 float Timeline::duration() const {
-    const TrackEntry* e = player_.GetCurrent(0);
-    return e ? e->clip->duration : 0.f;
+    return run_.clip != nullptr ? run_.clip->duration : 0.f;
+}
+
+AnimationPose Timeline::Pose() const {
+    AnimationPose pose;
+    if (run_.clip != nullptr)
+        AnimationPlayer::Blend(pose, run_.clip->Sample(std::min(run_.time, run_.clip->duration)));
+    return pose;
 }
 
 void Timeline::Update() {
     if (!playing_) return;
-    player_.Update(Time::deltaTime());
+    if (run_.clip != nullptr) {
+        run_.time += Time::deltaTime();
+        if (run_.time >= run_.clip->duration || run_.clip->duration <= 0.f) run_.complete = true;
+    }
     if (!IsAlive()) return;
-    rig_.Apply(player_.Pose());
-    const TrackEntry* e = player_.GetCurrent(0);
-    if (e == nullptr || e->complete) {
+    rig_.Apply(Pose());
+    if (run_.clip == nullptr || run_.complete) {
         playing_ = false;
         if (stopped) {
             auto hook = stopped;  // the hook may replace itself or put the effect away

@@ -17,7 +17,7 @@ public:
     // Called once at the end of each play, after the last pose is applied.
     std::function<void()> stopped;
 
-    void SetClips(std::shared_ptr<const ClipSet> clips) { player_.SetClips(std::move(clips)); }
+    void SetClips(std::shared_ptr<const ClipSet> clips) { clips_ = std::move(clips); }
     void Play();
     void Stop();
     bool isPlaying() const { return playing_; }
@@ -30,7 +30,21 @@ public:
     void Update() override;
 
 private:
-    AnimationPlayer player_;
+    // The one clip playing. A timeline fires no notices and queues nothing, so it keeps the play
+    // inline rather than in a track player: dozens run at once during a cascade of pops.
+    struct Run {
+        Run() = default;
+        // A copy (an instantiated template) plays nothing yet.
+        Run(const Run&) {}
+        Run& operator=(const Run&) = delete;
+        const AnimationClip* clip = nullptr;
+        float time = 0.f;
+        bool complete = false;
+    };
+    AnimationPose Pose() const;
+
+    std::shared_ptr<const ClipSet> clips_;
+    Run run_;
     PoseRig rig_;
     bool playing_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/anim/Timeline.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/EngineFixture.h"
 
@@ -131,6 +132,34 @@ TEST_F(AnimTest, TimelineCallsItsEndHookOncePerPlayAndNotWhenPutAway) {
     fx->SetActive(true);
     Run(30);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(AnimTest, TimelineFollowsItsClipAndRefusesAnUnknownOne) {
+    auto* fx = GameObject::Create("Boom");
+    auto* t = fx->AddComponent<engine::Timeline>();
+    t->SetClips(Clips());
+    t->clip = "pop";
+    t->Play();
+    Run(15);  // 0.25 s: the scale peak, still opaque
+    auto* rig = fx->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_NEAR(t->time(), 0.25f, 1e-5f);
+    EXPECT_FLOAT_EQ(t->duration(), 0.5f);
+    EXPECT_NEAR(fx->transform().localScale.x, 2.f, 1e-4f);
+    EXPECT_FLOAT_EQ(rig->alpha, 1.f);
+    EXPECT_TRUE(t->isPlaying());
+    {
+        engine::LogCapture capture;
+        t->clip = "missing";
+        t->Play();
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "missing"), 1);
+    }
+    EXPECT_FALSE(t->isPlaying());
+    Run(5);
+    EXPECT_NEAR(fx->transform().localScale.x, 2.f, 1e-4f) << "nothing moves once refused";
+    t->Stop();
+    EXPECT_FLOAT_EQ(fx->transform().localScale.x, 1.f);
+    EXPECT_FLOAT_EQ(t->time(), 0.f);
 }
 
 TEST_F(AnimTest, TrailKeepsRecentPointsHeadFirst) {
