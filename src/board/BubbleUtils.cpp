@@ -22,13 +22,36 @@ engine::Vector3 BubbleUtils::GetBubbleLocalPos(int32_t row, int32_t column) {
     return {p.x, p.y, 0.f};
 }
 
+int BubbleUtils::memoDepth_ = 0;
+std::unordered_map<int64_t, engine::Vector3> BubbleUtils::memo_;
+std::optional<engine::Vector2> BubbleUtils::memoLocatorOwed_;
+
 engine::Vector3 BubbleUtils::GetBubbleWorldPos(int32_t row, int32_t column) {
     const engine::Vector3 local = GetBubbleLocalPos(row, column);
+    const int64_t key = static_cast<int64_t>(row) << 32 | static_cast<uint32_t>(column);
+    if (memoDepth_ > 0) {
+        if (auto it = memo_.find(key); it != memo_.end()) {
+            memoLocatorOwed_ = local.xy();
+            return it->second;
+        }
+    }
     auto locator = obj_Location.lock();
     // Without a board on screen (tools, tests) board units are the best answer there is.
     if (locator == nullptr || locator->destroyed()) return local;
     locator->transform().SetAnchoredPosition(local.xy());
-    return locator->transform().position();
+    memoLocatorOwed_.reset();
+    const engine::Vector3 world = locator->transform().position();
+    if (memoDepth_ > 0) memo_.emplace(key, world);
+    return world;
+}
+
+BubbleUtils::CellPositionMemo::~CellPositionMemo() {
+    if (--memoDepth_ > 0) return;
+    memo_.clear();
+    if (!memoLocatorOwed_) return;
+    if (auto locator = obj_Location.lock(); locator != nullptr && !locator->destroyed())
+        locator->transform().SetAnchoredPosition(*memoLocatorOwed_);
+    memoLocatorOwed_.reset();
 }
 
 std::vector<BaseBubble*> BubbleUtils::GetNeighbourBubbles(const BaseBubble* targetBubble,

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -65,6 +66,14 @@ public:
     // screen leaves no dangling locator behind.
     static std::weak_ptr<engine::GameObject> obj_Location;
     static void SetLocation(engine::GameObject* locator);
+
+private:
+    static int memoDepth_;
+    static std::unordered_map<int64_t, engine::Vector3> memo_;
+    // A request answered from the memo still owes the locator its move.
+    static std::optional<engine::Vector2> memoLocatorOwed_;
+
+public:
     // Shared by every group search; cleared when the next search starts.
     static RingMap theMatchDic;
 
@@ -77,6 +86,16 @@ public:
     static engine::Vector3 GetBubbleLocalPos(int32_t row, int32_t column);
     // Scene position of a cell centre, through the locator (board units without one).
     static engine::Vector3 GetBubbleWorldPos(int32_t row, int32_t column);
+    // While one lives, each cell's scene position is worked out once: for searches that ask for
+    // the same cells again and again while nothing on the board moves (the bot trying every
+    // aim). The locator is left where the last request put it, as without the memo.
+    class CellPositionMemo {
+    public:
+        CellPositionMemo() { ++memoDepth_; }
+        ~CellPositionMemo();
+        CellPositionMemo(const CellPositionMemo&) = delete;
+        CellPositionMemo& operator=(const CellPositionMemo&) = delete;
+    };
     static EmptyTileInfo GenerateEmptyTileInfo(int32_t row, int32_t column) { return {row, column}; }
     // Occupied neighbours, in neighbour order.
     static std::vector<BaseBubble*> GetNeighbourBubbles(const BaseBubble* targetBubble,

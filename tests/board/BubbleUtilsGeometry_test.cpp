@@ -90,6 +90,28 @@ TEST_F(GeometryTest, ScenePositionGoesThroughTheLocator) {
     EXPECT_EQ(BubbleUtils::GetBubbleWorldPos(0, 10), (engine::Vector3{1020.f, -54.f, 0.f}));
 }
 
+TEST_F(GeometryTest, CellPositionMemoAnswersAsTheLocatorAndLeavesItAtTheLastCell) {
+    container->transform().SetAnchoredPosition({100.f, 500.f});
+    const engine::Vector3 first = BubbleUtils::GetBubbleWorldPos(3, 2);
+    const engine::Vector3 second = BubbleUtils::GetBubbleWorldPos(0, 7);
+    {
+        BubbleUtils::CellPositionMemo memo;
+        {
+            BubbleUtils::CellPositionMemo nested;
+            EXPECT_EQ(BubbleUtils::GetBubbleWorldPos(3, 2), first);
+        }
+        EXPECT_EQ(BubbleUtils::GetBubbleWorldPos(0, 7), second);
+        EXPECT_EQ(BubbleUtils::GetBubbleWorldPos(0, 7), second) << "remembered";
+        EXPECT_EQ(BubbleUtils::GetBubbleWorldPos(3, 2), first) << "remembered";
+    }
+    // The last request was answered from the memo; the locator still went there.
+    EXPECT_EQ(locator->transform().anchoredPosition(), BubbleUtils::GetBubbleLocalPos(3, 2).xy());
+
+    // Gone with its scope: a moved board is seen again.
+    container->transform().SetAnchoredPosition({0.f, 0.f});
+    EXPECT_NE(BubbleUtils::GetBubbleWorldPos(3, 2), first);
+}
+
 TEST_F(GeometryTest, RestingCellAfterTouchingABubble) {
     Put(2, 5, K::Red);
     struct Case {
