@@ -565,6 +565,7 @@ bool PhysicsWorld::AnyAwake() const {
 }
 
 void PhysicsWorld::WriteBack() {
+    bool wrote = false;
     for (Rigidbody2D* rb : bodies_) {
         auto& rt = rb->rt_;
         if (rt.body->GetType() == b2_staticBody || rb->gameObject() == nullptr) continue;
@@ -576,10 +577,13 @@ void PhysicsWorld::WriteBack() {
         if (angle != rt.bodyAngle) t.SetRotationZ(angle * mathf::kRad2Deg);
         rt.bodyPosition = p;
         rt.bodyAngle = angle;
+        wrote = true;
         for (Collider2D* c : rt.colliders)
             c->rt_.moved = true;
     }
-    // What the next sync will read back, so a written pose does not count as a teleport.
+    // What the next sync will read back, so a written pose does not count as a teleport. With
+    // nothing written, every transform is as the sync at the start of the step read it.
+    if (!wrote) return;
     poses_.Begin();
     for (Rigidbody2D* rb : bodies_) {
         auto& rt = rb->rt_;
