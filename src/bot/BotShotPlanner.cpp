@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/physics/QuerySnapshot.h"
 #include "src/board/BaseBubble.h"
+#include "src/board/BoardCell.h"
 #include "src/board/BubbleLevelInfo.h"
 #include "src/board/BubbleUtils.h"
 #include "src/board/ShootType.h"
@@ -31,25 +31,70 @@ constexpr float kDepthPenalty = 0.05f;  // per row: lower landings build the boa
 constexpr float kJitter = 0.5f;         // breaks ties differently per seed
 constexpr float kSwallowed = -10.f;     // a shot that is lost without landing
 
+// Board pieces by identity, for the searches below, which try thousands of landings per turn: a
+// flat table indexed by the cell a piece says it sits in, and a hash set for anything the table
+// cannot hold (a piece off the grid, or one whose cell another piece already took).
+class PieceSet {
+public:
+    explicit PieceSet(const Games::BubbleLevelInfo& level)
+        : rows_(static_cast<int32_t>(level.Tiles.size())),
+          slots_(static_cast<size_t>(rows_) * kColumns, nullptr) {}
+    // True when `b` was not in yet.
+    bool Insert(const BaseBubble* b) {
+        if (const BaseBubble** slot = Slot(b)) {
+            if (*slot == b) return false;
+            if (*slot == nullptr && overflow_.count(b) == 0) {
+                *slot = b;
+                ++size_;
+                return true;
+            }
+        }
+        const bool fresh = overflow_.insert(b).second;
+        if (fresh) ++size_;
+        return fresh;
+    }
+    bool Contains(const BaseBubble* b) const {
+        const BaseBubble* const* slot = const_cast<PieceSet*>(this)->Slot(b);
+        return (slot != nullptr && *slot == b) || (!overflow_.empty() && overflow_.count(b) != 0);
+    }
+    bool Empty() const { return size_ == 0; }
+    size_t Size() const { return size_; }
+
+private:
+    static constexpr int32_t kColumns = BubbleUtils::columns;
+    const BaseBubble** Slot(const BaseBubble* b) {
+        if (b->row < 0 || b->row >= rows_ || b->column < 0 || b->column >= kColumns) return nullptr;
+        return &slots_[static_cast<size_t>(b->row) * kColumns + static_cast<size_t>(b->column)];
+    }
+    int32_t rows_;
+    std::vector<const BaseBubble*> slots_;
+    std::unordered_set<const BaseBubble*> overflow_;
+    size_t size_ = 0;
+};
+
+// Calls `f` with each occupied neighbour of the cell, in neighbour order (as GetNeighbourBubbles
+// lists them).
+template <class F>
+void ForEachNeighbour(const Games::BubbleLevelInfo& level, int32_t row, int32_t column, F&& f) {
+    for (const Games::BoardCell& cell : Games::NeighbourCells(row, column))
+        if (BaseBubble* b = level.GetTileBubble(cell.row, cell.column)) f(b);
+}
+
 // Bubbles matching `shot` reachable from the free cell (row, column), in search order.
 std::vector<BaseBubble*> GroupFrom(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
                                    const BaseBubble& shot) {
     std::vector<BaseBubble*> group;
-    std::unordered_set<const BaseBubble*> seen;
-    std::deque<BaseBubble*> open;
-    auto visit = [&](const std::vector<BaseBubble*>& around) {
-        for (BaseBubble* b : around) {
-            if (b == nullptr || !seen.insert(b).second) continue;
-            if (!BubbleUtils::CheckIsMatchBubble(&shot, b)) continue;
-            group.push_back(b);
-            open.push_back(b);
-        }
+    PieceSet seen(level);
+    size_t open = 0;  // group[open..] are still to expand, breadth first
+    auto visit = [&](BaseBubble* b) {
+        if (!seen.Insert(b)) return;
+        if (!BubbleUtils::CheckIsMatchBubble(&shot, b)) return;
+        group.push_back(b);
     };
-    visit(BubbleUtils::GetNeighbourBubbles(level, row, column));
-    while (!open.empty()) {
-        BaseBubble* b = open.front();
-        open.pop_front();
-        visit(BubbleUtils::GetNeighbourBubbles(b, level));
+    ForEachNeighbour(level, row, column, visit);
+    while (open < group.size()) {
+        BaseBubble* b = group[open++];
+        ForEachNeighbour(level, b->row, b->column, visit);
     }
     return group;
 }
@@ -61,24 +106,23 @@ int64_t LandingKey(int32_t row, int32_t column, int32_t which) {
 }
 
 // Pieces no longer joined to row 0 once `removed` are gone.
-int32_t CountDrops(const Games::BubbleLevelInfo& level,
-                   const std::unordered_set<const BaseBubble*>& removed) {
-    std::unordered_set<const BaseBubble*> reached;
-    std::deque<BaseBubble*> open;
+int32_t CountDrops(const Games::BubbleLevelInfo& level, const PieceSet& removed) {
+    PieceSet reached(level);
+    std::vector<BaseBubble*> open;
     for (int32_t c = 0; c < BubbleUtils::columns; ++c) {
         BaseBubble* b = level.GetTileBubble(0, c);
-        if (b != nullptr && !removed.count(b) && reached.insert(b).second) open.push_back(b);
+        if (b != nullptr && !removed.Contains(b) && reached.Insert(b)) open.push_back(b);
     }
-    while (!open.empty()) {
-        BaseBubble* b = open.front();
-        open.pop_front();
-        for (BaseBubble* n : BubbleUtils::GetNeighbourBubbles(b, level))
-            if (n != nullptr && !removed.count(n) && reached.insert(n).second) open.push_back(n);
+    for (size_t next = 0; next < open.size(); ++next) {
+        BaseBubble* b = open[next];
+        ForEachNeighbour(level, b->row, b->column, [&](BaseBubble* n) {
+            if (!removed.Contains(n) && reached.Insert(n)) open.push_back(n);
+        });
     }
     int32_t total = 0;
     for (BaseBubble* b : BubbleUtils::GetAllBubbles(level))
-        if (b != nullptr && !removed.count(b)) ++total;
-    return total - static_cast<int32_t>(reached.size());
+        if (b != nullptr && !removed.Contains(b)) ++total;
+    return total - static_cast<int32_t>(reached.Size());
 }
 
 }  // namespace
@@ -104,19 +148,19 @@ float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t 
     if (group.size() + 1 < 3) return kNeighbourWeight * static_cast<float>(group.size()) + 1.f - depth;
     // A covered bubble of the group only loses a cover step and stays; ice never goes. Only the
     // bare ones leave, and only they can let anything fall.
-    std::unordered_set<const BaseBubble*> removed;
+    PieceSet removed(level);
     int32_t stripped = 0;
     for (const BaseBubble* b : group) {
         if (b->bubbleBaseType4 == Games::BubbleBaseType::None)
-            removed.insert(b);
+            removed.Insert(b);
         else if (b->bubbleBaseType4 != Games::BubbleBaseType::Ice)
             ++stripped;
     }
     // A group that is all ice takes the shot and gives nothing back.
-    if (removed.empty() && stripped == 0) return 1.f - depth;
+    if (removed.Empty() && stripped == 0) return 1.f - depth;
     const int32_t drops = CountDrops(level, removed);
     if (clears != nullptr) *clears = true;
-    return kPopWeight * static_cast<float>(removed.size() + 1) + kCoverWeight * static_cast<float>(stripped) +
+    return kPopWeight * static_cast<float>(removed.Size() + 1) + kCoverWeight * static_cast<float>(stripped) +
            kDropWeight * static_cast<float>(drops) + 1.f - depth;
 }
 

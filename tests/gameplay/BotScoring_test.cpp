@@ -73,5 +73,23 @@ TEST_F(BotScoringTest, OnlyBareBubblesOfTheGroupCountAsPoppedOrDropping) {
     EXPECT_FLOAT_EQ(locked.value, BotShotPlanner::ScoreLanding(level, 1, 0, *shot));
 }
 
+TEST_F(BotScoringTest, PiecesAreKnownByIdentityNotByTheCellTheyClaim) {
+    // Two reds above the landing; then the same with the right one still claiming its
+    // neighbour's cell (as a piece may while it moves): both still pop.
+    Rows(4);
+    Put(0, 0, K::Red);
+    Put(0, 1, K::Red);
+    bool clears = false;
+    const float straight = BotShotPlanner::ScoreLanding(level, 1, 0, *Shot(K::Red), &clears);
+    ASSERT_TRUE(clears);
+
+    Rows(4);
+    Put(0, 0, K::Red);
+    Put(0, 1, K::Red)->column = 0;
+    clears = false;
+    EXPECT_FLOAT_EQ(BotShotPlanner::ScoreLanding(level, 1, 0, *Shot(K::Red), &clears), straight);
+    EXPECT_TRUE(clears);
+}
+
 }  // namespace
 }  // namespace boardtest
