@@ -1,5 +1,6 @@
 /* Preloaded into a program under test: counts the frames it shows on screen (SDL2's
- * SDL_RenderPresent and SDL_GL_SwapWindow, SDL 1.2's SDL_Flip, SDL_UpdateRect and SDL_UpdateRects,
+ * SDL_RenderPresent, SDL_GL_SwapWindow, SDL_UpdateWindowSurface and SDL_UpdateWindowSurfaceRects,
+ * SDL 1.2's SDL_Flip, SDL_UpdateRect and SDL_UpdateRects,
  * and rectangles shown with glXCopySubBufferMESA found through SDL_GL_GetProcAddress: the copies
  * that follow one SDL_RenderFlush are one frame), in all and after ZR_PRESENT_WARMUP_S seconds, and
  * writes "total after-warm-up" to the file named by ZR_PRESENT_COUNT_FILE when the program exits or
@@ -86,6 +87,8 @@ static void* real(const char* name) {
 
 FORWARD_VOID(SDL_RenderPresent, (void* renderer), (renderer))
 FORWARD_VOID(SDL_GL_SwapWindow, (void* window), (window))
+FORWARD(int, SDL_UpdateWindowSurface, (void* window), (window))
+FORWARD(int, SDL_UpdateWindowSurfaceRects, (void* window, const void* rects, int n), (window, rects, n))
 FORWARD(int, SDL_Flip, (void* screen), (screen))
 FORWARD_VOID(SDL_UpdateRect, (void* screen, int x, int y, unsigned w, unsigned h), (screen, x, y, w, h))
 FORWARD_VOID(SDL_UpdateRects, (void* screen, int n, void* rects), (screen, n, rects))

@@ -25,6 +25,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -125,12 +127,29 @@ void GameRuntime::OpenRenderer() {
             window.height = options_.window->second;
         }
         window.fullscreen = options_.fullscreen;
-        if (auto sdl = engine::SdlRenderer::Create(window)) {
-            const engine::SdlRenderer& r = *sdl;
+        std::unique_ptr<engine::Renderer> opened;
+        SDL_Window* sdlWindow = nullptr;
+        // Without a GPU, GL would rasterize on the CPU: drawing in memory costs less.
+        if (engine::ChooseWindowBackend() == engine::WindowBackend::Memory) {
+            engine::Log::Debug("Window: drawn in memory (ZR_RENDERER=gl for the GL window)");
+            if (auto surface = engine::SurfaceRenderer::Create(window)) {
+                sdlWindow = surface->window();
+                opened = std::move(surface);
+            }
+        }
+        if (!opened) {
+            engine::Log::Debug("Window: drawn with GL (ZR_RENDERER=memory to draw in memory)");
+            if (auto sdl = engine::SdlRenderer::Create(window)) {
+                sdlWindow = sdl->window();
+                window_ = sdl.get();
+                opened = std::move(sdl);
+            }
+        }
+        if (opened) {
             int w = 0, h = 0;
-            SDL_GetWindowSize(r.window(), &w, &h);
+            SDL_GetWindowSize(sdlWindow, &w, &h);
             engine::Screen::SetSize(w, h);
-            auto* raw = sdl.get();
+            const engine::Renderer* raw = opened.get();
             sdlInput_ = std::make_unique<engine::SdlInputSource>(
                 engine::EventSystem::Instance().queue(),
                 [raw](float px, float py) {
@@ -138,8 +157,7 @@ void GameRuntime::OpenRenderer() {
                 },
                 w, h);
             SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-            window_ = sdl.get();
-            renderer_ = std::move(sdl);
+            renderer_ = std::move(opened);
             windowed_ = true;
             return;
         }

@@ -63,7 +63,9 @@ private:
     bool minimized_ = false;
     size_t panelsShown_ = 0;  // developer panels open at the last presented frame
     std::unique_ptr<engine::Renderer> renderer_;
-    engine::SdlRenderer* window_ = nullptr;  // renderer_, when it is a window's
+    // renderer_, when it is a GL window's (device resets, a lost context); null when the window
+    // draws in memory.
+    engine::SdlRenderer* window_ = nullptr;
     std::unique_ptr<engine::UIDrawer> drawer_;
     std::unique_ptr<engine::SdlInputSource> sdlInput_;
     std::unique_ptr<ScriptPlayer> script_;
