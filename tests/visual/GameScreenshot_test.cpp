@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/native/DesktopAds.h"
@@ -100,19 +101,36 @@ TEST(GameScreenshotTest, LevelInPlayShowsBoardLauncherAndGuide) {
 }
 
 // The display server's and GL driver's own allocations are not ours to hunt, hence no leak
-// checks for the windowed child.
+// checks for the windowed child. A virtual display has no GPU: by default the window draws in
+// memory; the GL window is still there when asked for.
 TEST(GameScreenshotTest, WindowOpensAndRendersUnderAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const fs::path shot = TempDir() / "window.png";
-    ASSERT_EQ(
-        RunGame("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' ",
-                "--gallery --window 540x960 --frames 30 --screenshot " + shot.string()),
-        0);
-    auto png = engine::PixelBuffer::ReadPng(shot);
-    ASSERT_TRUE(png) << "no screenshot from the window";
-    EXPECT_EQ(png->width(), 540);
-    const ZemraGame::ConfigManager colours;
-    EXPECT_TRUE(Shows(*png, colours.colors[0], 20));  // drawn, not a black window
+    struct Case {
+        const char* env;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"", "Window: drawn in memory"},
+        {"ZR_RENDERER=gl ", "Window: drawn with GL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const fs::path shot = TempDir() / "window.png";
+        fs::remove(shot);
+        ASSERT_EQ(RunGame(std::string(c.env) +
+                              "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
+                              "1280x1024x24' ",
+                          "--gallery --window 540x960 --frames 30 --screenshot " + shot.string()),
+                  0);
+        std::ifstream log(TempDir() / "out.log");
+        const std::string out((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(out.find(c.chosen), std::string::npos) << out;
+        auto png = engine::PixelBuffer::ReadPng(shot);
+        ASSERT_TRUE(png) << "no screenshot from the window";
+        EXPECT_EQ(png->width(), 540);
+        const ZemraGame::ConfigManager colours;
+        EXPECT_TRUE(Shows(*png, colours.colors[0], 20));  // drawn, not a black window
+    }
 }
 
 }  // namespace
