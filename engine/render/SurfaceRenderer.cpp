@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -73,9 +72,13 @@ bool SurfaceRenderer::Prepare() {
         surface_ = surface;
         showWhole_ = true;
     }
-    if (!canvas_ || canvasWidth_ != surface->w || canvasHeight_ != surface->h) {
+    if (!canvas_) {
         canvas_ = std::make_unique<Canvas>(surface->w, surface->h);
         canvas_->SetKeepsFrames(true);
+    }
+    if (canvasWidth_ != surface->w || canvasHeight_ != surface->h) {
+        // Resizing keeps the canvas's texture copies; only the frame and layer go.
+        canvas_->Resize(surface->w, surface->h);
         canvasWidth_ = surface->w;
         canvasHeight_ = surface->h;
         showWhole_ = true;
@@ -104,7 +107,6 @@ bool SurfaceRenderer::KeepsLayer() const {
 void SurfaceRenderer::BeginFrame(Color clear) {
     Prepare();
     byRegions_ = false;
-    regions_.clear();
     canvas_->BeginFrame(clear);
 }
 
@@ -115,22 +117,11 @@ void SurfaceRenderer::BeginKeptFrame() {
     }
     Prepare();
     byRegions_ = true;
-    regions_.clear();
     canvas_->BeginKeptFrame();
 }
 
 void SurfaceRenderer::BeginRegion(const Rect& region, Color clear) {
     canvas_->BeginRegion(region, clear);
-    if (!byRegions_) return;
-    // The canvas's own rounding: whole pixels around the region, inside the window.
-    const Letterbox lb = canvas_->letterbox();
-    const Vector2 tl = lb.DesignToWindow({region.x, region.y + region.height});
-    const Vector2 br = lb.DesignToWindow({region.x + region.width, region.y});
-    const int x0 = std::max(static_cast<int>(std::floor(tl.x)), 0);
-    const int y0 = std::max(static_cast<int>(std::floor(tl.y)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(br.x)), canvasWidth_);
-    const int y1 = std::min(static_cast<int>(std::ceil(br.y)), canvasHeight_);
-    if (x1 > x0 && y1 > y0) regions_.push_back({x0, y0, x1 - x0, y1 - y0});
 }
 
 void SurfaceRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -176,15 +167,17 @@ void SurfaceRenderer::Show() {
     const bool panels = ImGuiLayer::Instance().panelCount() > 0;
     if (byRegions && !showWhole_ && !overlayShown_ && !panels && surface->w == canvasWidth_ &&
         surface->h == canvasHeight_) {
-        if (regions_.empty()) return;
+        const auto& regions = canvas_->drawnRegions();
+        if (regions.empty()) return;
         std::vector<SDL_Rect> rects;
-        rects.reserve(regions_.size());
-        for (const PixelRect& r : regions_) {
+        rects.reserve(regions.size());
+        for (const Canvas::Area& a : regions) {
+            const PixelRect r{a.x, a.y, a.w, a.h};
             CopyToSurface(surface, r);
             rects.push_back({r.x, r.y, r.w, r.h});
+            shownRects_.push_back(r);
         }
         SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-        shownRects_ = regions_;
         return;
     }
     CopyToSurface(surface, {0, 0, canvasWidth_, canvasHeight_});

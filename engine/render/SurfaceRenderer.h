@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ScanlineRenderer.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -54,8 +54,7 @@ public:
     const std::vector<PixelRect>& shownRects() const { return shownRects_; }
 
 private:
-    // Frames are drawn by this; a faster rasterizer with the same interface drops in here.
-    using Canvas = SoftwareRenderer;
+    using Canvas = ScanlineRenderer;
 
     SurfaceRenderer() = default;
     static int WatchEvent(void* self, SDL_Event* event);
@@ -71,10 +70,9 @@ private:
     SDL_Surface* surface_ = nullptr;  // the one the last frame was copied to
     std::unique_ptr<Canvas> canvas_;
     int canvasWidth_ = 0, canvasHeight_ = 0;
-    bool byRegions_ = false;          // this frame started from the kept one
-    std::vector<PixelRect> regions_;  // drawn this frame, window pixels
-    bool showWhole_ = true;           // the window lost what it showed (exposed, resized, new)
-    bool overlayShown_ = false;       // panels were drawn over the last frame shown
+    bool byRegions_ = false;     // this frame started from the kept one
+    bool showWhole_ = true;      // the window lost what it showed (exposed, resized, new)
+    bool overlayShown_ = false;  // panels were drawn over the last frame shown
     bool shownWhole_ = false;
     std::vector<PixelRect> shownRects_;
     SDL_Renderer* panelRenderer_ = nullptr;  // a software renderer over the window surface

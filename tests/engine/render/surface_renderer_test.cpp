@@ -16,6 +16,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/ImGuiLayer.h"
+#include "engine/render/ScanlineRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/time/Time.h"
@@ -80,10 +81,11 @@ protected:
             }
         return px;
     }
-    // The frame drawn whole at the window's size, opaque as the window shows it.
+    // The frame drawn whole at the window's size by the rasterizer the window draws with, opaque as
+    // the window shows it.
     PixelBuffer Whole() const {
         SDL_Surface* s = SDL_GetWindowSurface(window_->window());
-        engine::SoftwareRenderer whole(s->w, s->h);
+        engine::ScanlineRenderer whole(s->w, s->h);
         engine::UIDrawer drawer;
         drawer.RenderFrame(whole);
         PixelBuffer px = whole.pixels();
