@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/FrameRecording.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/ScanlineRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -193,5 +194,38 @@ void BM_RendererOnABoardFrame(benchmark::State& state) {
 BENCHMARK(BM_RendererOnABoardFrame)
     ->ArgsProduct({{kReference, kScanline}, {540, 1080}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// A window that keeps its last frame and whose drawing costs nothing: what is left of a frame is
+// the game thread's share (collecting, recording, comparing, choosing regions).
+class KeptWindow : public engine::NullRenderer {
+public:
+    bool KeepsLastFrame() const override { return true; }
+    engine::Letterbox letterbox() const override { return {540, 960}; }
+};
+
+// The full board over the game's background in a window at 60 frames per second; only the looping pops move,
+// and a frame reaches the screen at the decoration rate.
+void BM_WindowFrameOfAFullBoard(benchmark::State& state) {
+    StartBoard(true);
+    KeptWindow window;
+    engine::UIDrawer drawer;
+    bool ok = true;
+    engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
+    drawer.Present(window, std::nullopt, ok);
+    const long presented = drawer.presentedFrames();
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
+        state.ResumeTiming();
+        drawer.Present(window, std::nullopt, ok);
+        ++frames;
+    }
+    state.counters["presented_share"] =
+        frames > 0 ? static_cast<double>(drawer.presentedFrames() - presented) / frames : 0;
+    engine::TweenManager::Instance().KillAll();
+    engine::SceneManager::Instance().Reset();
+}
+BENCHMARK(BM_WindowFrameOfAFullBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DesignCanvas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -14,19 +15,17 @@
 namespace engine {
 namespace {
 
-struct Batch {
-    int layer;
-    int order;
-    int seq;
-    std::vector<DrawItem> items;
-};
-
 // What a component is to the draw list, by class (asked of every component of the tree).
 enum Role : unsigned { kTint = 1, kGroup = 2, kCanvas = 4, kMask = 8, kGraphic = 16 };
 
 unsigned RolesOf(const Component& c) {
     thread_local std::unordered_map<const std::type_info*, unsigned> roles;
-    auto [it, fresh] = roles.try_emplace(&typeid(c), 0u);
+    // Components of one class tend to come in runs (a board of bubbles): the last answer first.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local unsigned lastRoles = 0;
+    const std::type_info* type = &typeid(c);
+    if (type == lastType) return lastRoles;
+    auto [it, fresh] = roles.try_emplace(type, 0u);
     if (fresh) {
         unsigned r = 0;
         if (dynamic_cast<const TintSource*>(&c) != nullptr) r |= kTint;
@@ -36,16 +35,53 @@ unsigned RolesOf(const Component& c) {
         if (dynamic_cast<const Graphic*>(&c) != nullptr) r |= kGraphic;
         it->second = r;
     }
-    return it->second;
+    lastType = type;
+    lastRoles = it->second;
+    return lastRoles;
+}
+
+// Where an object lies: its local-to-world matrix and its rectangle, worked out from its
+// parent's the way RectTransform::localToWorld and rect() do level by level, so that both
+// agree to the bit.
+struct Placement {
+    Affine2D world;
+    Rect rect;
+    int depth;  // 1 for a root, 0 when unknown (the walk began below the root)
+};
+
+// Past the depth localToWorld walks in one go it works differently: leave those to it.
+constexpr int kPlacedDepth = 64;
+
+Placement Place(const RectTransform& t, const Placement* parent) {
+    const bool root = parent == nullptr;
+    if ((root && t.parent() != nullptr) || (!root && parent->depth == 0)) return {{}, {}, 0};
+    const Vector2 parentSize = root ? Vector2{0.f, 0.f} : Vector2{parent->rect.width, parent->rect.height};
+    const float w = parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x;
+    const float h = parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y;
+    Vector2 ref{};
+    if (!root) {
+        const Rect& pr = parent->rect;
+        const float ax = t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x;
+        const float ay = t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y;
+        ref = {pr.x + pr.width * ax, pr.y + pr.height * ay};
+    }
+    const Vector3 anchored = t.anchoredPosition3D();
+    const Vector3 local{ref.x + anchored.x, ref.y + anchored.y, anchored.z};
+    const Affine2D m = Affine2D::TRS(local, t.localRotationZ, t.localScale);
+    return {
+        root ? m : parent->world * m, {-t.pivot.x * w, -t.pivot.y * h, w, h}, root ? 1 : parent->depth + 1};
 }
 
 class Collector {
 public:
-    explicit Collector(std::span<const std::string> layers) : layers_(layers) {}
+    Collector(std::span<const std::string> layers, std::vector<DrawList::Batch>& batches,
+              std::vector<DrawItem>& items, std::vector<int>& itemBatch)
+        : layers_(layers), batches_(batches), items_(items), itemBatch_(itemBatch) {}
 
-    void Visit(GameObject& object, GraphicDrawState state, int batch) {
+    void Visit(GameObject& object, GraphicDrawState state, int batch, const Placement* parent) {
         if (!object.activeInHierarchy()) return;
-        bool hasCanvas = false, graphics = false;
+        bool hasCanvas = false;
+        unsigned graphics = 0;     // how many switched-on graphics
         Canvas* canvas = nullptr;  // the first switched-on one
         for (const auto& c : object.components()) {
             const unsigned roles = RolesOf(*c);
@@ -65,37 +101,35 @@ public:
                 const Rect r = static_cast<const RectMask2D*>(c.get())->clipRect();
                 state.clip = state.clip ? Intersect(*state.clip, r) : r;
             }
-            graphics = graphics || (roles & kGraphic) != 0;
+            if ((roles & kGraphic) != 0) ++graphics;
         }
         // A switched-off canvas hides what it would draw.
         if (hasCanvas && canvas == nullptr) return;
         if (canvas != nullptr && (batch < 0 || canvas->overrideSorting)) {
             canvas->ApplyRootLayout();
-            batches_.push_back({LayerIndex(canvas->sortingLayerName),
-                                canvas->sortingOrder,
-                                static_cast<int>(batches_.size()),
-                                {}});
+            batches_.push_back({LayerIndex(canvas->sortingLayerName), canvas->sortingOrder,
+                                static_cast<int>(batches_.size()), 0});
             batch = static_cast<int>(batches_.size()) - 1;
         }
-        if (batch >= 0 && graphics) {
+        // After the root layout: it places the canvas.
+        const Placement placement = Place(object.transform(), parent);
+        if (batch >= 0 && graphics > 0) {
+            state.placed = placement.depth > 0 && placement.depth <= kPlacedDepth;
+            if (state.placed) {
+                const float inv = 1.f / DesignSpace::worldPerDesign();
+                state.rect = placement.rect;
+                state.toDesign = Affine2D::TRS({0.f, 0.f, 0.f}, 0.f, {inv, inv, 1.f}) * placement.world;
+            }
             for (const auto& c : object.components())
-                if ((RolesOf(*c) & kGraphic) != 0 && c->enabled())
-                    batches_[static_cast<size_t>(batch)].items.push_back(
-                        {static_cast<Graphic*>(c.get()), state});
+                if ((RolesOf(*c) & kGraphic) != 0 && c->enabled()) {
+                    items_.push_back({static_cast<Graphic*>(c.get()), state});
+                    itemBatch_.push_back(batch);
+                    ++batches_[static_cast<size_t>(batch)].count;
+                }
         }
+        state.placed = false;
         for (const auto& child : object.children())
-            Visit(*child, state, batch);
-    }
-    std::vector<DrawItem> Finish() {
-        std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            return a.seq < b.seq;
-        });
-        std::vector<DrawItem> out;
-        for (auto& b : batches_)
-            out.insert(out.end(), b.items.begin(), b.items.end());
-        return out;
+            Visit(*child, state, batch, &placement);
     }
 
 private:
@@ -105,24 +139,57 @@ private:
     }
 
     std::span<const std::string> layers_;
-    std::vector<Batch> batches_;
+    std::vector<DrawList::Batch>& batches_;
+    std::vector<DrawItem>& items_;
+    std::vector<int>& itemBatch_;
 };
 
 }  // namespace
 
+void DrawList::BuildInto(std::span<GameObject* const> roots, std::span<const std::string> sortingLayers,
+                         std::vector<DrawItem>& out) {
+    batches_.clear();
+    items_.clear();
+    itemBatch_.clear();
+    Collector collector(sortingLayers, batches_, items_, itemBatch_);
+    for (GameObject* root : roots)
+        if (root != nullptr && !root->destroyed()) collector.Visit(*root, {}, -1, nullptr);
+    // Batches in drawing order, then each item to its batch's next place: the items of a batch
+    // keep the order they were met in.
+    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    start_.assign(batches_.size(), 0);
+    size_t next = 0;
+    for (const Batch& b : batches_) {
+        start_[static_cast<size_t>(b.seq)] = next;
+        next += b.count;
+    }
+    out.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        out[start_[static_cast<size_t>(itemBatch_[i])]++] = items_[i];
+}
+
 std::vector<DrawItem> DrawList::Build(std::span<GameObject* const> roots,
                                       std::span<const std::string> sortingLayers) {
-    Collector collector(sortingLayers);
-    for (GameObject* root : roots)
-        if (root != nullptr && !root->destroyed()) collector.Visit(*root, {}, -1);
-    return collector.Finish();
+    DrawList list;
+    std::vector<DrawItem> out;
+    list.BuildInto(roots, sortingLayers, out);
+    return out;
+}
+
+void DrawList::LoadedRoots(std::vector<GameObject*>& out) {
+    out.clear();
+    for (Scene* scene : SceneManager::Instance().loadedScenes())
+        for (const auto& root : scene->roots())
+            out.push_back(root.get());
 }
 
 std::vector<GameObject*> DrawList::LoadedRoots() {
     std::vector<GameObject*> roots;
-    for (Scene* scene : SceneManager::Instance().loadedScenes())
-        for (const auto& root : scene->roots())
-            roots.push_back(root.get());
+    LoadedRoots(roots);
     return roots;
 }
 

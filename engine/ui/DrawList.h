@@ -23,8 +23,26 @@ public:
     // `sortingLayers`: layer names from the bottom up; an unknown name sorts as the first.
     static std::vector<DrawItem> Build(std::span<GameObject* const> roots,
                                        std::span<const std::string> sortingLayers);
+    // The same into `out`, with this list's buffers kept from call to call: a window builds its
+    // draw list every frame.
+    void BuildInto(std::span<GameObject* const> roots, std::span<const std::string> sortingLayers,
+                   std::vector<DrawItem>& out);
     // Every root of every loaded scene (persistent objects first).
     static std::vector<GameObject*> LoadedRoots();
+    static void LoadedRoots(std::vector<GameObject*>& out);
+
+    struct Batch {
+        int layer;
+        int order;
+        int seq;
+        size_t count;  // of its items
+    };
+
+private:
+    std::vector<Batch> batches_;
+    std::vector<DrawItem> items_;  // in the order met
+    std::vector<int> itemBatch_;   // each item's batch
+    std::vector<size_t> start_;    // each batch's first place in the output
 };
 
 }  // namespace engine

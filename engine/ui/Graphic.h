@@ -13,6 +13,11 @@ struct GraphicDrawState {
     float alpha = 1.f;               // product of the canvas groups above
     ClipRect clip;                   // intersection of the rect masks above, design units
     Color tint{1.f, 1.f, 1.f, 1.f};  // product of the tint sources above (animation rigs)
+    // The object's rectangle and local-to-design matrix when the draw list's walk worked them out
+    // on its way down (a graphic drawn on its own has them worked out from its transform).
+    bool placed = false;
+    Rect rect{};
+    Affine2D toDesign{};
 };
 
 class Graphic : public Component {
@@ -33,6 +38,15 @@ public:
     // Local point (relative to the pivot) to design units.
     Vector2 LocalToDesign(Vector2 local) const;
     Affine2D LocalToDesignMatrix() const;
+
+protected:
+    // The rectangle and matrix a draw uses: the walk's when it has them.
+    Rect DrawRect(const GraphicDrawState& state) const {
+        return state.placed ? state.rect : transform().rect();
+    }
+    Affine2D DrawMatrix(const GraphicDrawState& state) const {
+        return state.placed ? state.toDesign : LocalToDesignMatrix();
+    }
 };
 
 // The axis-aligned box around a set of corners.

@@ -56,11 +56,11 @@ void Text::Draw(Renderer& renderer, const GraphicDrawState& state) {
     if (c.a <= 0.f || text.empty()) return;
     const Texture* t = Rendered();
     if (t == nullptr) return;
-    Rect r = transform().rect();
+    Rect r = DrawRect(state);
     float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
     float left = r.x + (r.width - w) * 0.5f * static_cast<float>(Column(alignment));
     float top = r.y + r.height - (r.height - h) * 0.5f * static_cast<float>(Row(alignment));
-    Affine2D m = LocalToDesignMatrix();
+    Affine2D m = DrawMatrix(state);
     const Vector2 corners[4] = {m.Apply(Vector3(left, top - h)).xy(), m.Apply(Vector3(left, top)).xy(),
                                 m.Apply(Vector3(left + w, top)).xy(),
                                 m.Apply(Vector3(left + w, top - h)).xy()};

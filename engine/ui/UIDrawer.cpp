@@ -105,11 +105,30 @@ void UIDrawer::MarkDecoration() {
         const auto* rig = o->GetComponent<SkeletonGraphic>();
         return rig != nullptr && rig->enabled() && rig->AnimationState().OnlyLoops();
     };
-    recording_.MarkDecoration([&](FrameRecording::Tag tag) {
-        if (tag >= items_.size()) return false;
-        for (const GameObject* o = items_[tag].graphic->gameObject(); o != nullptr; o = o->parent())
-            if (endless(o)) return true;
-        return false;
+    // An object is decoration when it or an object above it is: each object is asked once, the
+    // answers of its ancestors are reused by their other descendants.
+    decorated_.clear();
+    auto decorated = [&](const GameObject* object) {
+        chain_.clear();
+        bool answer = false;
+        for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+            if (auto it = decorated_.find(o); it != decorated_.end()) {
+                answer = it->second;
+                break;
+            }
+            chain_.push_back(o);
+        }
+        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
+            answer = answer || endless(*it);
+            decorated_.emplace(*it, answer);
+        }
+        return answer;
+    };
+    itemDecoration_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        itemDecoration_[i] = decorated(items_[i].graphic->gameObject());
+    recording_.MarkDecoration([this](FrameRecording::Tag tag) {
+        return tag < itemDecoration_.size() && itemDecoration_[tag] != 0;
     });
 }
 
@@ -139,7 +158,8 @@ void UIDrawer::UpdateLayer(Renderer& renderer, size_t shared) {
 bool UIDrawer::Present(Renderer& renderer, const std::optional<std::filesystem::path>& screenshot, bool& ok,
                        std::string* error) {
     ok = true;
-    items_ = Collect();
+    DrawList::LoadedRoots(roots_);
+    drawList_.BuildInto(roots_, sortingLayers, items_);
     recording_.SetLetterbox(renderer.letterbox());
     recording_.BeginFrame(clearColor);
     for (size_t i = 0; i < items_.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -61,7 +62,12 @@ private:
     FrameRecording onScreen_;
     std::vector<DrawItem> items_;
     std::vector<Rect> regions_;
+    DrawList drawList_;
+    std::vector<GameObject*> roots_;
     std::vector<const GameObject*> endless_;
+    std::unordered_map<const GameObject*, bool> decorated_;
+    std::vector<const GameObject*> chain_;
+    std::vector<char> itemDecoration_;
     double lastPresent_ = -1.0;
     bool stale_ = true;
     size_t layerDraws_ = 0;

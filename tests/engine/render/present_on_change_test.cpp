@@ -11,6 +11,7 @@
 #include "engine/tween/TweenFactory.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 using engine::Color;
 using engine::Vector2;
@@ -53,6 +54,37 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
     auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* offCanvas = MakeImage(canvas, "OffCanvas", {-400, 900}, {100, 100}, {1, 1, 1, 1});
     engine::Image* late = nullptr;
+    // What a draw inherits from above it or from a component beside it: it changes while the
+    // draw's own fields stay as they were.
+    auto* holder = MakeImage(canvas, "Holder", {250, 1100}, {300, 200}, {0.3f, 0.3f, 0.3f, 1.f});
+    auto* stretched = MakeImage(holder->gameObject(), "Stretched", {250, 1100}, {0, 0}, {1, 0, 1, 0.8f});
+    stretched->transform().anchorMin = {0.1f, 0.2f};
+    stretched->transform().anchorMax = {0.6f, 0.9f};
+    stretched->transform().sizeDelta = {0.f, 0.f};
+    stretched->transform().SetAnchoredPosition({0.f, 0.f});
+    MakeImage(stretched->gameObject(), "Grandchild", {230, 1150}, {40, 40}, {0, 1, 1, 1});
+    engine::PixelBuffer checker(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            checker.Set(x, y,
+                        (x + y) % 2 == 0 ? engine::Rgba8{255, 255, 255, 255} : engine::Rgba8{0, 0, 0, 255});
+    engine::PixelBuffer stripes(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            stripes.Set(x, y, y % 2 == 0 ? engine::Rgba8{255, 0, 0, 255} : engine::Rgba8{0, 0, 255, 255});
+    engine::SpriteLibrary::Instance().Register("Checker", std::move(checker));
+    engine::SpriteLibrary::Instance().Register("Stripes", std::move(stripes));
+    auto* pictured = MakeImage(canvas, "Pictured", {800, 600}, {160, 160}, {1, 1, 1, 1});
+    pictured->SetSprite("Checker");
+    auto* label = engine::GameObject::Create("Label", canvas->gameObject())->AddComponent<engine::Text>();
+    label->transform().sizeDelta = {500, 80};
+    label->transform().SetPosition({540, 1700, 0});
+    label->text = "Level 1";
+    label->fontSize = 48;
+    auto* nested = MakeCanvas("Nested", 1, canvas->gameObject());
+    MakeImage(nested, "OnNested", {400, 800}, {120, 90}, {1, 0.8f, 0.2f, 1});
+    nested->SetEnabled(false);
+    auto* outerGroup = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
     // Far apart, so their changes make more places than a frame redraws one by one.
     std::vector<engine::Image*> dots;
     for (int i = 0; i < 12; ++i)
@@ -95,6 +127,27 @@ TEST_F(PresentOnChangeTest, PartialFramesMatchWholeFrames) {
                  d->transform().SetLocalScale({1.4f, 1.4f, 1.f});
          },
          true},
+        {"move a parent",
+         [&] {
+             holder->transform().SetPosition({300.f, 1050.f, 0.f});
+         },
+         true},
+        {"resize a parent, its stretched child with it",
+         [&] {
+             holder->transform().sizeDelta = {360.f, 260.f};
+         },
+         true},
+        {"turn a grandparent", [&] { holder->transform().SetLocalRotationZ(12.f); }, true},
+        {"swap a sprite", [&] { pictured->SetSprite("Stripes"); }, true},
+        {"change a text", [&] { label->text = "Level 2"; }, true},
+        {"narrow a text's box",
+         [&] {
+             label->transform().sizeDelta = {300.f, 80.f};
+         },
+         true},
+        {"switch a canvas on", [&] { nested->SetEnabled(true); }, true},
+        {"fade the canvas's group", [&] { outerGroup->alpha = 0.7f; }, true},
+        {"switch a canvas off", [&] { nested->SetEnabled(false); }, true},
         {"window lost its pixels", [&] { windowDrawer_.Invalidate(); }, true},
         {"background colour",
          [&] {
