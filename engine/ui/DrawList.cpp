@@ -75,20 +75,29 @@ Placement Place(const RectTransform& t, const Placement* parent) {
 class Collector {
 public:
     Collector(std::span<const std::string> layers, std::vector<DrawList::Batch>& batches,
-              std::vector<DrawItem>& items, std::vector<int>& itemBatch)
-        : layers_(layers), batches_(batches), items_(items), itemBatch_(itemBatch) {}
+              std::vector<DrawItem>& items, std::vector<int>& itemBatch, std::vector<int>& itemNode,
+              std::vector<DrawList::Node>& nodes)
+        : layers_(layers),
+          batches_(batches),
+          items_(items),
+          itemBatch_(itemBatch),
+          itemNode_(itemNode),
+          nodes_(nodes) {}
 
-    void Visit(GameObject& object, GraphicDrawState state, int batch, const Placement* parent) {
+    void Visit(GameObject& object, GraphicDrawState state, int batch, const Placement* parent,
+               int parentNode) {
         if (!object.activeInHierarchy()) return;
         bool hasCanvas = false;
         unsigned graphics = 0;     // how many switched-on graphics
         Canvas* canvas = nullptr;  // the first switched-on one
+        bool tinted = false;
         for (const auto& c : object.components()) {
             const unsigned roles = RolesOf(*c);
             if (roles == 0) continue;
             hasCanvas = hasCanvas || (roles & kCanvas) != 0;
             if (!c->enabled()) continue;
             if ((roles & kTint) != 0) {
+                tinted = true;
                 const Color t = ComponentCast<const TintSource>(c.get())->tint();
                 state.tint = {state.tint.r * t.r, state.tint.g * t.g, state.tint.b * t.b, state.tint.a * t.a};
             }
@@ -113,6 +122,8 @@ public:
         }
         // After the root layout: it places the canvas.
         const Placement placement = Place(object.transform(), parent);
+        const int node = static_cast<int>(nodes_.size());
+        nodes_.push_back({&object, parentNode, tinted});
         if (batch >= 0 && graphics > 0) {
             state.placed = placement.depth > 0 && placement.depth <= kPlacedDepth;
             if (state.placed) {
@@ -124,12 +135,13 @@ public:
                 if ((RolesOf(*c) & kGraphic) != 0 && c->enabled()) {
                     items_.push_back({static_cast<Graphic*>(c.get()), state});
                     itemBatch_.push_back(batch);
+                    itemNode_.push_back(node);
                     ++batches_[static_cast<size_t>(batch)].count;
                 }
         }
         state.placed = false;
         for (const auto& child : object.children())
-            Visit(*child, state, batch, &placement);
+            Visit(*child, state, batch, &placement, node);
     }
 
 private:
@@ -142,6 +154,8 @@ private:
     std::vector<DrawList::Batch>& batches_;
     std::vector<DrawItem>& items_;
     std::vector<int>& itemBatch_;
+    std::vector<int>& itemNode_;
+    std::vector<DrawList::Node>& nodes_;
 };
 
 }  // namespace
@@ -151,9 +165,11 @@ void DrawList::BuildInto(std::span<GameObject* const> roots, std::span<const std
     batches_.clear();
     items_.clear();
     itemBatch_.clear();
-    Collector collector(sortingLayers, batches_, items_, itemBatch_);
+    itemNode_.clear();
+    nodes_.clear();
+    Collector collector(sortingLayers, batches_, items_, itemBatch_, itemNode_, nodes_);
     for (GameObject* root : roots)
-        if (root != nullptr && !root->destroyed()) collector.Visit(*root, {}, -1, nullptr);
+        if (root != nullptr && !root->destroyed()) collector.Visit(*root, {}, -1, nullptr, -1);
     // Batches in drawing order, then each item to its batch's next place: the items of a batch
     // keep the order they were met in.
     std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
@@ -168,8 +184,12 @@ void DrawList::BuildInto(std::span<GameObject* const> roots, std::span<const std
         next += b.count;
     }
     out.resize(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i)
-        out[start_[static_cast<size_t>(itemBatch_[i])]++] = items_[i];
+    outNodes_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const size_t place = start_[static_cast<size_t>(itemBatch_[i])]++;
+        out[place] = items_[i];
+        outNodes_[place] = itemNode_[i];
+    }
 }
 
 std::vector<DrawItem> DrawList::Build(std::span<GameObject* const> roots,

@@ -31,6 +31,17 @@ public:
     static std::vector<GameObject*> LoadedRoots();
     static void LoadedRoots(std::vector<GameObject*>& out);
 
+    // The objects the last BuildInto walked through, parents before children, and for each drawn
+    // item (in drawing order) the node of its object: what depends on an object and the objects
+    // above it is then worked out once per object.
+    struct Node {
+        const GameObject* object;
+        int parent;   // node of the parent, -1 for a root of the walk
+        bool tinted;  // has a switched-on tint source (an animation rig)
+    };
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const std::vector<int>& itemNodes() const { return outNodes_; }
+
     struct Batch {
         int layer;
         int order;
@@ -42,7 +53,10 @@ private:
     std::vector<Batch> batches_;
     std::vector<DrawItem> items_;  // in the order met
     std::vector<int> itemBatch_;   // each item's batch
+    std::vector<int> itemNode_;    // each item's node
     std::vector<size_t> start_;    // each batch's first place in the output
+    std::vector<Node> nodes_;
+    std::vector<int> outNodes_;
 };
 
 }  // namespace engine

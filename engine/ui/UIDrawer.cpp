@@ -100,33 +100,23 @@ void UIDrawer::MarkDecoration() {
     endless_.clear();
     TweenManager::Instance().EndlessTargets(endless_);
     std::sort(endless_.begin(), endless_.end());
-    auto endless = [this](const GameObject* o) {
-        if (std::binary_search(endless_.begin(), endless_.end(), o)) return true;
+    auto loopingRig = [](const GameObject* o) {
         const auto* rig = o->GetComponent<SkeletonGraphic>();
         return rig != nullptr && rig->enabled() && rig->AnimationState().OnlyLoops();
     };
-    // An object is decoration when it or an object above it is: each object is asked once, the
-    // answers of its ancestors are reused by their other descendants.
-    decorated_.clear();
-    auto decorated = [&](const GameObject* object) {
-        chain_.clear();
-        bool answer = false;
-        for (const GameObject* o = object; o != nullptr; o = o->parent()) {
-            if (auto it = decorated_.find(o); it != decorated_.end()) {
-                answer = it->second;
-                break;
-            }
-            chain_.push_back(o);
-        }
-        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
-            answer = answer || endless(*it);
-            decorated_.emplace(*it, answer);
-        }
-        return answer;
-    };
+    // An object is decoration when it or an object above it is; parents come before children.
+    const auto& nodes = drawList_.nodes();
+    nodeDecoration_.resize(nodes.size());
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        const DrawList::Node& node = nodes[n];
+        nodeDecoration_[n] = (node.parent >= 0 && nodeDecoration_[static_cast<size_t>(node.parent)] != 0) ||
+                             std::binary_search(endless_.begin(), endless_.end(), node.object) ||
+                             (node.tinted && loopingRig(node.object));
+    }
+    const auto& itemNodes = drawList_.itemNodes();
     itemDecoration_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i)
-        itemDecoration_[i] = decorated(items_[i].graphic->gameObject());
+        itemDecoration_[i] = nodeDecoration_[static_cast<size_t>(itemNodes[i])];
     recording_.MarkDecoration([this](FrameRecording::Tag tag) {
         return tag < itemDecoration_.size() && itemDecoration_[tag] != 0;
     });

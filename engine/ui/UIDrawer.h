@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -65,8 +64,7 @@ private:
     DrawList drawList_;
     std::vector<GameObject*> roots_;
     std::vector<const GameObject*> endless_;
-    std::unordered_map<const GameObject*, bool> decorated_;
-    std::vector<const GameObject*> chain_;
+    std::vector<char> nodeDecoration_;
     std::vector<char> itemDecoration_;
     double lastPresent_ = -1.0;
     bool stale_ = true;

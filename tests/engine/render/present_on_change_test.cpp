@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "RenderFixture.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/FrameRecording.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenFactory.h"
 #include "engine/ui/CanvasGroup.h"
@@ -221,6 +226,36 @@ TEST_F(PresentOnChangeTest, EndlessDecorationAloneIsShownAtALowerRate) {
     EXPECT_FALSE(Frame());
     windowDrawer_.Invalidate();
     EXPECT_TRUE(Frame());
+}
+
+// An animation rig that only loops is decoration too, drawn at the lower rate; once it plays
+// something that ends, every frame shows.
+TEST_F(PresentOnChangeTest, ALoopingRigIsDecoration) {
+    engine::FrameLoop::Instance().Reset();
+    auto* canvas = MakeCanvas("Canvas");
+    auto* effect = engine::GameObject::Create("Effect", canvas->gameObject());
+    effect->transform().SetPosition({400.f, 600.f, 0.f});
+    auto* rig = engine::GameObject::Create("Skeleton", effect);
+    MakeImage(rig, "Piece", {400.f, 600.f}, {160.f, 40.f}, {1, 1, 0, 1});
+    auto* skeleton = effect->AddComponent<engine::SkeletonGraphic>();
+    skeleton->SetClips(engine::ReadClipSet(nlohmann::json::parse(R"([
+        {"name": "spin", "duration": 1.0, "curves": {"rotation": [[0, 0], [1.0, 360]]}}])")));
+    auto frames = [&](int n) {
+        int presented = 0;
+        for (int i = 0; i < n; ++i) {
+            engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
+            bool ok = true;
+            presented += windowDrawer_.Present(kept_, std::nullopt, ok) ? 1 : 0;
+        }
+        return presented;
+    };
+    frames(2);
+    skeleton->AnimationState().SetAnimation(0, "spin", true);
+    frames(2);
+    EXPECT_LE(frames(60), static_cast<int>(windowDrawer_.decorationFps) + 1);
+    skeleton->AnimationState().SetAnimation(0, "spin", false);
+    EXPECT_EQ(frames(30), 30);
+    engine::FrameLoop::Instance().Reset();
 }
 
 // A draw that comes early in the list marks only its own place, not every draw after it.
