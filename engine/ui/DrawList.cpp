@@ -1,6 +1,8 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -19,12 +21,17 @@ namespace {
 enum Role : unsigned { kTint = 1, kGroup = 2, kCanvas = 4, kMask = 8, kGraphic = 16 };
 
 unsigned RolesOf(const Component& c) {
-    thread_local std::unordered_map<const std::type_info*, unsigned> roles;
-    // Components of one class tend to come in runs (a board of bubbles): the last answer first.
-    thread_local const std::type_info* lastType = nullptr;
-    thread_local unsigned lastRoles = 0;
+    // A small direct-mapped table in front of the map: the walk asks about every component of
+    // the tree every frame, and a game has a few dozen component classes.
+    struct Slot {
+        const std::type_info* type;
+        unsigned roles;
+    };
+    thread_local Slot recent[64];
     const std::type_info* type = &typeid(c);
-    if (type == lastType) return lastRoles;
+    Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % std::size(recent)];
+    if (slot.type == type) return slot.roles;
+    thread_local std::unordered_map<const std::type_info*, unsigned> roles;
     auto [it, fresh] = roles.try_emplace(type, 0u);
     if (fresh) {
         unsigned r = 0;
@@ -35,9 +42,8 @@ unsigned RolesOf(const Component& c) {
         if (dynamic_cast<const Graphic*>(&c) != nullptr) r |= kGraphic;
         it->second = r;
     }
-    lastType = type;
-    lastRoles = it->second;
-    return lastRoles;
+    slot = {type, it->second};
+    return slot.roles;
 }
 
 // Where an object lies: its local-to-world matrix and its rectangle, worked out from its
