@@ -135,14 +135,9 @@ void ScanlineRenderer::FillArea(const Bounds& b, uint32_t color) {
 }
 
 void ScanlineRenderer::BeginRegion(const Rect& region, Color clear) {
-    const Vector2 tl = letterbox_.DesignToWindow({region.x, region.y + region.height});
-    const Vector2 br = letterbox_.DesignToWindow({region.x + region.width, region.y});
-    region_ = {std::max(static_cast<int>(std::floor(tl.x)), 0),
-               std::max(static_cast<int>(std::floor(tl.y)), 0),
-               std::min(static_cast<int>(std::ceil(br.x)), pixels_.width()),
-               std::min(static_cast<int>(std::ceil(br.y)), pixels_.height())};
+    region_ = RegionPixels(letterbox_, region, pixels_.width(), pixels_.height());
     hasRegion_ = true;
-    if (region_.x1 <= region_.x0 || region_.y1 <= region_.y0) return;
+    if (region_.empty()) return;
     if (byRegions_)
         drawnRegions_.push_back({region_.x0, region_.y0, region_.x1 - region_.x0, region_.y1 - region_.y0});
     const Rgba8 c{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
@@ -207,25 +202,9 @@ unsigned ScanlineRenderer::Flags(const Paint& paint, bool varying, const Color& 
 void ScanlineRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices, const ClipRect& clip) {
     if (vertices.empty() || indices.size() < 3) return;
-    const Rect vp = letterbox_.viewport();
-    float cx0 = vp.x, cy0 = vp.y, cx1 = vp.x + vp.width, cy1 = vp.y + vp.height;
-    if (clip) {
-        // Design y up: the clip's top edge is its larger y.
-        const Vector2 tl = letterbox_.DesignToWindow({clip->x, clip->y + clip->height});
-        const Vector2 br = letterbox_.DesignToWindow({clip->x + clip->width, clip->y});
-        cx0 = tl.x;
-        cy0 = tl.y;
-        cx1 = br.x;
-        cy1 = br.y;
-    }
-    Bounds bounds{std::max(0, static_cast<int>(std::lround(cx0))),
-                  std::max(0, static_cast<int>(std::lround(cy0))),
-                  std::min(pixels_.width(), static_cast<int>(std::lround(cx1))),
-                  std::min(pixels_.height(), static_cast<int>(std::lround(cy1)))};
-    if (hasRegion_)
-        bounds = {std::max(bounds.x0, region_.x0), std::max(bounds.y0, region_.y0),
-                  std::min(bounds.x1, region_.x1), std::min(bounds.y1, region_.y1)};
-    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
+    Bounds bounds = ClipPixels(letterbox_, clip, pixels_.width(), pixels_.height());
+    if (hasRegion_) bounds = bounds.Intersect(region_);
+    if (bounds.empty()) return;
 
     Paint paint;
     auto translucent = [](const Vertex& v) { return !(v.color.a >= 1.f); };

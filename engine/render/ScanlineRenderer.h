@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DesignCanvas.h"
+#include "engine/render/PixelBounds.h"
 #include "engine/render/PremultipliedTexels.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UploadCache.h"
@@ -56,9 +57,7 @@ public:
     uint64_t filledPixels() const { return filled_; }
 
 private:
-    struct Bounds {
-        int x0, y0, x1, y1;  // pixels drawn: x0 <= x < x1, y0 <= y < y1
-    };
+    using Bounds = PixelBounds;
     struct ScreenVertex {
         float x, y;
         Vector2 uv;

@@ -29,14 +29,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& options) {
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> self(new SdlRenderer());
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(options.width, 1), std::max(options.height, 1), flags);
-    if (self->window_ == nullptr) {
-        Log::Error(std::string("SDL window failed: ") + SDL_GetError());
-        return nullptr;
-    }
+    self->window_ = OpenSdlWindow(options, SDL_WINDOW_ALLOW_HIGHDPI);
+    if (self->window_ == nullptr) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     self->vsync_ = options.vsync;
     if (!self->OpenRenderer()) return nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/render/RectPresenter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlWindow.h"
 #include "engine/render/TightQuad.h"
 #include "engine/render/UploadCache.h"
 
@@ -20,13 +21,7 @@ namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
-    struct Options {
-        int width = 540;
-        int height = 960;
-        bool fullscreen = false;
-        bool vsync = true;
-        std::string title = "ZududaRirazev";
-    };
+    using Options = WindowOptions;
     // Opens the window; null (logged) when no video device or renderer is available.
     static std::unique_ptr<SdlRenderer> Create(const Options& options);
     ~SdlRenderer() override;

@@ -68,12 +68,7 @@ void SoftwareRenderer::BeginKeptFrame() {
 }
 
 void SoftwareRenderer::BeginRegion(const Rect& region, Color clear) {
-    const Vector2 tl = letterbox_.DesignToWindow({region.x, region.y + region.height});
-    const Vector2 br = letterbox_.DesignToWindow({region.x + region.width, region.y});
-    region_ = {std::max(static_cast<int>(std::floor(tl.x)), 0),
-               std::max(static_cast<int>(std::floor(tl.y)), 0),
-               std::min(static_cast<int>(std::ceil(br.x)), pixels_.width()),
-               std::min(static_cast<int>(std::ceil(br.y)), pixels_.height())};
+    region_ = RegionPixels(letterbox_, region, pixels_.width(), pixels_.height());
     hasRegion_ = true;
     const Rgba8 c{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
     for (int y = region_.y0; y < region_.y1; ++y)
@@ -111,25 +106,9 @@ void SoftwareRenderer::BeginFrame(Color clear) {
 
 void SoftwareRenderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices, const ClipRect& clip) {
-    Rect vp = letterbox_.viewport();
-    float cx0 = vp.x, cy0 = vp.y, cx1 = vp.x + vp.width, cy1 = vp.y + vp.height;
-    if (clip) {
-        // Design y up: the clip's top edge is its larger y.
-        Vector2 tl = letterbox_.DesignToWindow({clip->x, clip->y + clip->height});
-        Vector2 br = letterbox_.DesignToWindow({clip->x + clip->width, clip->y});
-        cx0 = tl.x;
-        cy0 = tl.y;
-        cx1 = br.x;
-        cy1 = br.y;
-    }
-    Bounds bounds{std::max(0, static_cast<int>(std::lround(cx0))),
-                  std::max(0, static_cast<int>(std::lround(cy0))),
-                  std::min(pixels_.width(), static_cast<int>(std::lround(cx1))),
-                  std::min(pixels_.height(), static_cast<int>(std::lround(cy1)))};
-    if (hasRegion_)
-        bounds = {std::max(bounds.x0, region_.x0), std::max(bounds.y0, region_.y0),
-                  std::min(bounds.x1, region_.x1), std::min(bounds.y1, region_.y1)};
-    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
+    Bounds bounds = ClipPixels(letterbox_, clip, pixels_.width(), pixels_.height());
+    if (hasRegion_) bounds = bounds.Intersect(region_);
+    if (bounds.empty()) return;
     // Looked up once per draw: a texture from a file may have to read its pixels again.
     const PixelBuffer* texels = texture != nullptr ? &texture->pixels() : nullptr;
     if (texels != nullptr && texels->empty()) return;

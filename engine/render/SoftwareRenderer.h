@@ -2,6 +2,7 @@
 // Draws into an RGBA buffer in memory: the headless backend and the one screenshots use.
 // By default the buffer is exactly the design canvas, so one pixel is one design unit.
 #include "engine/render/DesignCanvas.h"
+#include "engine/render/PixelBounds.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -38,9 +39,7 @@ private:
         Vector2 uv;
         Color color;
     };
-    struct Bounds {
-        int x0, y0, x1, y1;  // pixels drawn: x0 <= x < x1, y0 <= y < y1
-    };
+    using Bounds = PixelBounds;
     void DrawTriangle(const PixelBuffer* texels, ScreenVertex a, ScreenVertex b, ScreenVertex c,
                       Bounds bounds);
     void Blend(int x, int y, Color src);

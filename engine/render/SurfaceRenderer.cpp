@@ -19,14 +19,8 @@ std::unique_ptr<SurfaceRenderer> SurfaceRenderer::Create(const Options& options)
     // Otherwise SDL backs the window surface with a texture of a GL renderer, which loads the
     // very driver this window is there to avoid. Read once, at the first window surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(options.width, 1), std::max(options.height, 1), flags);
-    if (self->window_ == nullptr) {
-        Log::Error(std::string("SDL window failed: ") + SDL_GetError());
-        return nullptr;
-    }
+    self->window_ = OpenSdlWindow(options, 0);
+    if (self->window_ == nullptr) return nullptr;
     SDL_AddEventWatch(&SurfaceRenderer::WatchEvent, self.get());
     if (!self->Prepare()) return nullptr;
     Log::Debug("Renderer: frames drawn in memory, shown through the window surface");

@@ -7,7 +7,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ScanlineRenderer.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -18,8 +18,7 @@ namespace engine {
 
 class SurfaceRenderer : public Renderer {
 public:
-    // The GL window's options; vsync means nothing here (the frame loop paces frames).
-    using Options = SdlRenderer::Options;
+    using Options = WindowOptions;
     // A rectangle of window pixels.
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
