@@ -272,6 +272,19 @@ def info_rows(runs):
                        ("BM_SoftwareFrameOfAFullBoard", "Offscreen software frame of a full board (render_bench)")]:
         if name in runs and not runs[name].get("error_occurred"):
             rows.append((what, fmt_time(micros(runs[name]))))
+    for fast, ref, what in [
+            ("BM_RendererOnABoardFrame/1/540/0", "BM_RendererOnABoardFrame/0/540/0",
+             "Full-board frame at 540×960 drawn whole: scanline vs reference software renderer (render_bench)"),
+            ("BM_RendererOnABoardFrame/1/540/1", "BM_RendererOnABoardFrame/0/540/1",
+             "The same by the regions a played frame changed: scanline vs reference (render_bench)"),
+            ("BM_RendererOnABoardFrame/1/1080/0", "BM_RendererOnABoardFrame/0/1080/0",
+             "Full-board frame at 1080×1920 drawn whole: scanline vs reference (render_bench)")]:
+        if all(n in runs and not runs[n].get("error_occurred") for n in (fast, ref)):
+            rows.append((what, f"{fmt_time(micros(runs[fast]))} vs {fmt_time(micros(runs[ref]))}"))
+    window = runs.get("BM_WindowFrameOfAFullBoard")
+    if window and not window.get("error_occurred"):
+        rows.append(("A window's frame bookkeeping on a full board, nothing drawn (render_bench)",
+                     fmt_time(micros(window))))
     shot = runs.get("BM_FullShot")
     if shot and not shot.get("error_occurred"):
         rows.append(("Whole shot in process, release to ready launcher (gameplay_bench)",
@@ -305,7 +318,7 @@ def web_section(web):
     ms = lambda v: f"{v:.2f} ms" if v is not None else "—"
     cost = [("browser (headless chromium, software GL)", ms(frame["game_ms_per_frame"]),
              ms(frame["browser_cpu_ms_per_frame"]), f"{frame['browser_cpu_cores']:.3f}", f"{frame['fps']:.1f}"),
-            ("desktop window (SDL2, Xvfb, llvmpipe)", "—", ms(desk["ms_per_frame"]), f"{desk['cores']:.3f}",
+            ("desktop window (SDL2, Xvfb, drawn in memory)", "—", ms(desk["ms_per_frame"]), f"{desk['cores']:.3f}",
              f"{desk['fps']:.1f}")]
     return ["## In the browser", "",
             f"`bench/web_bench` on `build/web` (`web/build.sh`), headless Debian chromium with SwiftShader, "
@@ -320,8 +333,8 @@ def web_section(web):
             f"Frame cost on one scene, `{br['scene']}` at {web['size']}, {web['seconds']:g} s after a "
             f"{web['warm_up_s']:g} s warm-up. Game frame: the page's main-loop callback (input, update, "
             f"physics, drawing calls) timed in the page. CPU per frame: every chromium process (renderer, GPU "
-            f"process with its software rasterizer) in the browser row, the whole game process (llvmpipe's "
-            f"threads included) in the desktop row, over frames run or presented.", "",
+            f"process with its software rasterizer) in the browser row, the whole game process "
+            f"in the desktop row, over frames run or presented.", "",
             table(["where", "game frame", "CPU per frame", "CPU (cores)", "frames / s"], cost), "",
             "Rerun with `web/build.sh && bench/web_bench --update bench/RESULTS.md` (or `bench/run.sh`, which "
             "includes it when `build/web` exists).", ""]
@@ -382,9 +395,10 @@ def main():
     if win:
         out += ["## In a window", "",
                 f"`bench/window_bench` (run by `bench/run.sh`): each case {win['seconds']:g} s under one Xvfb, "
-                f"{win['repetitions']} repetitions interleaved, medians; CPU of the whole process (every thread, "
-                f"the GL rasterizer llvmpipe's included) after a {win['warm_up_s']:g} s warm-up; presented frames "
-                f"counted around SDL's present calls by a preloaded library.", "",
+                f"{win['repetitions']} repetitions interleaved, medians; CPU of the whole process (every thread) "
+                f"after a {win['warm_up_s']:g} s warm-up; with no GPU behind Xvfb our window draws in memory and "
+                f"loads no GL (`ZR_RENDERER=gl` measures the GL window on llvmpipe instead); presented frames "
+                f"counted around SDL's present and window-surface calls by a preloaded library.", "",
                 window_table(win), ""]
     web_path = args.results / "web.json"
     if web_path.exists():
