@@ -114,11 +114,8 @@ void UIDrawer::MarkDecoration() {
                              (node.tinted && loopingRig(node.object));
     }
     const auto& itemNodes = drawList_.itemNodes();
-    itemDecoration_.resize(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i)
-        itemDecoration_[i] = nodeDecoration_[static_cast<size_t>(itemNodes[i])];
-    recording_.MarkDecoration([this](FrameRecording::Tag tag) {
-        return tag < itemDecoration_.size() && itemDecoration_[tag] != 0;
+    recording_.MarkDecoration([&](FrameRecording::Tag tag) {
+        return tag < items_.size() && nodeDecoration_[static_cast<size_t>(itemNodes[tag])] != 0;
     });
 }
 

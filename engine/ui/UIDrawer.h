@@ -65,7 +65,6 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<const GameObject*> endless_;
     std::vector<char> nodeDecoration_;
-    std::vector<char> itemDecoration_;
     double lastPresent_ = -1.0;
     bool stale_ = true;
     size_t layerDraws_ = 0;
