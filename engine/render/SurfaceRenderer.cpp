@@ -100,7 +100,6 @@ bool SurfaceRenderer::KeepsLayer() const {
 
 void SurfaceRenderer::BeginFrame(Color clear) {
     Prepare();
-    byRegions_ = false;
     canvas_->BeginFrame(clear);
 }
 
@@ -110,7 +109,6 @@ void SurfaceRenderer::BeginKeptFrame() {
         return;
     }
     Prepare();
-    byRegions_ = true;
     canvas_->BeginKeptFrame();
 }
 
@@ -146,8 +144,6 @@ void SurfaceRenderer::EndFrame() {
 }
 
 void SurfaceRenderer::Show() {
-    const bool byRegions = byRegions_;
-    byRegions_ = false;
     shownWhole_ = false;
     shownRects_.clear();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -159,7 +155,7 @@ void SurfaceRenderer::Show() {
     // The window holds the last frame shown unless panels were drawn over it: outside the
     // regions, this frame is that one.
     const bool panels = ImGuiLayer::Instance().panelCount() > 0;
-    if (byRegions && !showWhole_ && !overlayShown_ && !panels && surface->w == canvasWidth_ &&
+    if (canvas_->drawnByRegions() && !showWhole_ && !overlayShown_ && !panels && surface->w == canvasWidth_ &&
         surface->h == canvasHeight_) {
         const auto& regions = canvas_->drawnRegions();
         if (regions.empty()) return;

@@ -69,7 +69,6 @@ private:
     SDL_Surface* surface_ = nullptr;  // the one the last frame was copied to
     std::unique_ptr<Canvas> canvas_;
     int canvasWidth_ = 0, canvasHeight_ = 0;
-    bool byRegions_ = false;     // this frame started from the kept one
     bool showWhole_ = true;      // the window lost what it showed (exposed, resized, new)
     bool overlayShown_ = false;  // panels were drawn over the last frame shown
     bool shownWhole_ = false;
