@@ -11,8 +11,9 @@ template <class Pred>
 bool AllGroups(const GameObject& object, Pred ok) {
     for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
         bool stop = false;
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : o->components()) {
+            const auto* g = ComponentCast<const CanvasGroup>(c.get());
+            if (g == nullptr || !g->enabled()) continue;
             if (!ok(*g)) return false;
             stop = stop || g->ignoreParentGroups;
         }

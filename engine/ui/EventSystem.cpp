@@ -27,11 +27,19 @@ std::vector<std::shared_ptr<Component>> HandlersOn(const GameObject& o) {
 }
 
 template <class H>
+bool HasHandler(const GameObject& o) {
+    for (auto& c : o.components())
+        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr) return true;
+    return false;
+}
+
+template <class H>
 GameObject* FindHandler(GameObject* start) {
     for (GameObject* o = start; o != nullptr; o = o->parent())
-        if (!HandlersOn<H>(*o).empty()) return o;
+        if (HasHandler<H>(*o)) return o;
     return nullptr;
 }
+
 
 // A handler inside a group that is not interactable still takes the notice (so it does not
 // fall through to a parent) but is not called.
