@@ -78,6 +78,90 @@ Placement Place(const RectTransform& t, const Placement* parent) {
         root ? m : parent->world * m, {-t.pivot.x * w, -t.pivot.y * h, w, h}, root ? 1 : parent->depth + 1};
 }
 
+// Sorts the batches into drawing order and gives each (by the order it was met in) the place of
+// its first item in the output.
+void BatchStarts(std::vector<DrawList::Batch>& batches, std::vector<size_t>& start) {
+    std::stable_sort(batches.begin(), batches.end(), [](const DrawList::Batch& a, const DrawList::Batch& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    start.assign(batches.size(), 0);
+    size_t next = 0;
+    for (const DrawList::Batch& b : batches) {
+        start[static_cast<size_t>(b.seq)] = next;
+        next += b.count;
+    }
+}
+
+int LayerIndex(std::span<const std::string> layers, const std::string& name) {
+    auto it = std::find(layers.begin(), layers.end(), name);
+    return it == layers.end() ? 0 : static_cast<int>(it - layers.begin());
+}
+
+// The walk of Collector with only what decides a hit: active objects, switched-off canvases,
+// batches, masks, and the canvas groups that let raycasts through (the rule of
+// GroupsBlockRaycasts worked out on the way down).
+class HitCollector {
+public:
+    HitCollector(std::span<const std::string> layers, std::vector<DrawList::Batch>& batches,
+                 std::vector<HitTarget>& hits, std::vector<int>& hitBatch)
+        : layers_(layers), batches_(batches), hits_(hits), hitBatch_(hitBatch) {}
+
+    void Visit(GameObject& object, const ClipRect& parentClip, bool parentBlocks, int batch) {
+        if (!object.activeInHierarchy()) return;
+        bool hasCanvas = false;
+        bool graphics = false;
+        Canvas* canvas = nullptr;
+        bool letsThrough = false;  // an enabled group here does not block raycasts
+        bool stops = false;        // an enabled group here ignores the groups above
+        ClipRect clip = parentClip;
+        for (const auto& c : object.components()) {
+            const unsigned roles = RolesOf(*c);
+            if (roles == 0) continue;
+            hasCanvas = hasCanvas || (roles & kCanvas) != 0;
+            if (!c->enabled()) continue;
+            if ((roles & kGroup) != 0) {
+                const auto* group = static_cast<const CanvasGroup*>(c.get());
+                letsThrough = letsThrough || !group->blocksRaycasts;
+                stops = stops || group->ignoreParentGroups;
+            }
+            if ((roles & kCanvas) != 0 && canvas == nullptr) canvas = static_cast<Canvas*>(c.get());
+            if ((roles & kMask) != 0) {
+                const Rect r = static_cast<const RectMask2D*>(c.get())->clipRect();
+                clip = clip ? Intersect(*clip, r) : r;
+            }
+            graphics = graphics || (roles & kGraphic) != 0;
+        }
+        if (hasCanvas && canvas == nullptr) return;
+        if (canvas != nullptr && (batch < 0 || canvas->overrideSorting)) {
+            canvas->ApplyRootLayout();
+            batches_.push_back({LayerIndex(layers_, canvas->sortingLayerName), canvas->sortingOrder,
+                                static_cast<int>(batches_.size()), 0});
+            batch = static_cast<int>(batches_.size()) - 1;
+        }
+        const bool blocks = !letsThrough && (stops || parentBlocks);
+        if (batch >= 0 && graphics && blocks) {
+            for (const auto& c : object.components()) {
+                if ((RolesOf(*c) & kGraphic) == 0 || !c->enabled()) continue;
+                auto* graphic = static_cast<Graphic*>(c.get());
+                if (!graphic->raycastTarget) continue;
+                hits_.push_back({graphic, clip});
+                hitBatch_.push_back(batch);
+                ++batches_[static_cast<size_t>(batch)].count;
+            }
+        }
+        for (const auto& child : object.children())
+            if (child->activeInHierarchy()) Visit(*child, clip, blocks, batch);
+    }
+
+private:
+    std::span<const std::string> layers_;
+    std::vector<DrawList::Batch>& batches_;
+    std::vector<HitTarget>& hits_;
+    std::vector<int>& hitBatch_;
+};
+
 class Collector {
 public:
     Collector(std::span<const std::string> layers, std::vector<DrawList::Batch>& batches,
@@ -122,7 +206,7 @@ public:
         if (hasCanvas && canvas == nullptr) return;
         if (canvas != nullptr && (batch < 0 || canvas->overrideSorting)) {
             canvas->ApplyRootLayout();
-            batches_.push_back({LayerIndex(canvas->sortingLayerName), canvas->sortingOrder,
+            batches_.push_back({LayerIndex(layers_, canvas->sortingLayerName), canvas->sortingOrder,
                                 static_cast<int>(batches_.size()), 0});
             batch = static_cast<int>(batches_.size()) - 1;
         }
@@ -151,11 +235,6 @@ public:
     }
 
 private:
-    int LayerIndex(const std::string& name) const {
-        auto it = std::find(layers_.begin(), layers_.end(), name);
-        return it == layers_.end() ? 0 : static_cast<int>(it - layers_.begin());
-    }
-
     std::span<const std::string> layers_;
     std::vector<DrawList::Batch>& batches_;
     std::vector<DrawItem>& items_;
@@ -178,17 +257,7 @@ void DrawList::BuildInto(std::span<GameObject* const> roots, std::span<const std
         if (root != nullptr && !root->destroyed()) collector.Visit(*root, {}, -1, nullptr, -1);
     // Batches in drawing order, then each item to its batch's next place: the items of a batch
     // keep the order they were met in.
-    std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.seq < b.seq;
-    });
-    start_.assign(batches_.size(), 0);
-    size_t next = 0;
-    for (const Batch& b : batches_) {
-        start_[static_cast<size_t>(b.seq)] = next;
-        next += b.count;
-    }
+    BatchStarts(batches_, start_);
     out.resize(items_.size());
     outNodes_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -196,6 +265,20 @@ void DrawList::BuildInto(std::span<GameObject* const> roots, std::span<const std
         out[place] = items_[i];
         outNodes_[place] = itemNode_[i];
     }
+}
+
+void DrawList::BuildHitTargets(std::span<GameObject* const> roots, std::span<const std::string> sortingLayers,
+                               std::vector<HitTarget>& out) {
+    batches_.clear();
+    hits_.clear();
+    itemBatch_.clear();
+    HitCollector collector(sortingLayers, batches_, hits_, itemBatch_);
+    for (GameObject* root : roots)
+        if (root != nullptr && !root->destroyed()) collector.Visit(*root, std::nullopt, true, -1);
+    BatchStarts(batches_, start_);
+    out.resize(hits_.size());
+    for (size_t i = 0; i < hits_.size(); ++i)
+        out[start_[static_cast<size_t>(itemBatch_[i])]++] = hits_[i];
 }
 
 std::vector<DrawItem> DrawList::Build(std::span<GameObject* const> roots,

@@ -18,6 +18,12 @@ struct DrawItem {
     GraphicDrawState state;
 };
 
+// A graphic the pointer can hit, with the clip of the rect masks above it.
+struct HitTarget {
+    Graphic* graphic;
+    ClipRect clip;
+};
+
 class DrawList {
 public:
     // `sortingLayers`: layer names from the bottom up; an unknown name sorts as the first.
@@ -27,6 +33,11 @@ public:
     // draw list every frame.
     void BuildInto(std::span<GameObject* const> roots, std::span<const std::string> sortingLayers,
                    std::vector<DrawItem>& out);
+    // The graphics of the same walk that take the pointer, in drawing order: raycast targets with
+    // no canvas group above them that lets raycasts through. Hit testing needs nothing else, so
+    // this walk leaves out placements, tints and alphas.
+    void BuildHitTargets(std::span<GameObject* const> roots, std::span<const std::string> sortingLayers,
+                         std::vector<HitTarget>& out);
     // Every root of every loaded scene (persistent objects first).
     static std::vector<GameObject*> LoadedRoots();
     static void LoadedRoots(std::vector<GameObject*>& out);
@@ -57,6 +68,7 @@ private:
     std::vector<size_t> start_;    // each batch's first place in the output
     std::vector<Node> nodes_;
     std::vector<int> outNodes_;
+    std::vector<HitTarget> hits_;  // in the order met
 };
 
 }  // namespace engine

@@ -40,7 +40,6 @@ GameObject* FindHandler(GameObject* start) {
     return nullptr;
 }
 
-
 // A handler inside a group that is not interactable still takes the notice (so it does not
 // fall through to a parent) but is not called.
 template <class H, class F>
@@ -112,12 +111,12 @@ void EventSystem::Process() {
 }
 
 GameObject* EventSystem::Raycast(Vector2 design) const {
-    auto roots = DrawList::LoadedRoots();
-    auto items = DrawList::Build(roots, sortingLayers);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const Graphic& g = *it->graphic;
-        if (!g.raycastTarget || (it->state.clip && !it->state.clip->Contains(design))) continue;
-        if (g.ContainsPoint(design) && GroupsBlockRaycasts(*g.gameObject())) return g.gameObject();
+    HitScratch& s = scratch_;
+    DrawList::LoadedRoots(s.roots);
+    s.list.BuildHitTargets(s.roots, sortingLayers, s.targets);
+    for (auto it = s.targets.rbegin(); it != s.targets.rend(); ++it) {
+        if (it->clip && !it->clip->Contains(design)) continue;
+        if (it->graphic->ContainsPoint(design)) return it->graphic->gameObject();
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/InputQueue.h"
 #include "engine/ui/ListenerList.h"
 #include "engine/ui/PointerEventData.h"
@@ -99,6 +100,14 @@ private:
     std::vector<BackListener> backListeners_;
     int nextId_ = 1;
     int hookId_ = 0;
+
+    // Buffers of the hit test, kept from call to call (the pointer is tested several times a frame).
+    struct HitScratch {
+        std::vector<GameObject*> roots;
+        DrawList list;
+        std::vector<HitTarget> targets;
+    };
+    mutable HitScratch scratch_;
 };
 
 }  // namespace engine
