@@ -35,7 +35,7 @@ private:
     bool Interactable() const;
     void Restore();
 
-    bool wasInteractable_ = true;
+    bool wasInteractable_ = true;  // as the last Update that looked found it
 };
 
 }  // namespace ZemraGame

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputComponents.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameplayFixture.h"
@@ -103,6 +105,39 @@ TEST_F(PressEffectTest, DisabledButtonTakesNoPressAndDisablingRestoresTheSize) {
     Down();
     Frames(16);
     EXPECT_NEAR(Scale(), 0.9f, 1e-4f) << "enabled again, it reacts again";
+}
+
+TEST_F(PressEffectTest, EveryWayOfDisablingMidPressRestoresEvenAfterAnIdleSpell) {
+    auto* panel = engine::GameObject::Create("panel");
+    effect->gameObject()->SetParent(panel);
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    const struct {
+        const char* how;
+        std::function<void(bool)> set;
+    } ways[] = {
+        {"the button's own flag", [&](bool on) { button->interactable = on; }},
+        {"the button switched off", [&](bool on) { button->SetEnabled(on); }},
+        {"a group above", [&](bool on) { group->interactable = on; }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        Down();
+        Frames(16);
+        w.set(false);
+        Frames(1);
+        ASSERT_FLOAT_EQ(Scale(), 1.f);
+        // Idle at full size while it comes back on, then pressed and disabled before it drew.
+        Frames(5);
+        w.set(true);
+        Frames(5);
+        Down();
+        w.set(false);
+        Frames(16);
+        EXPECT_FLOAT_EQ(Scale(), 1.f) << "the shrink must stop";
+        w.set(true);
+        Up();
+        Frames(1);
+    }
 }
 
 TEST_F(PressEffectTest, HiddenWhilePressedComesBackFullSize) {
