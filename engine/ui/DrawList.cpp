@@ -108,14 +108,16 @@ public:
                  std::vector<HitTarget>& hits, std::vector<int>& hitBatch)
         : layers_(layers), batches_(batches), hits_(hits), hitBatch_(hitBatch) {}
 
-    void Visit(GameObject& object, const ClipRect& parentClip, bool parentBlocks, int batch) {
+    // `parentClip`: the masks' intersection above, or null.
+    void Visit(GameObject& object, const Rect* parentClip, bool parentBlocks, int batch) {
         if (!object.activeInHierarchy()) return;
         bool hasCanvas = false;
-        bool graphics = false;
+        bool targets = false;  // an enabled graphic here takes the pointer
         Canvas* canvas = nullptr;
         bool letsThrough = false;  // an enabled group here does not block raycasts
         bool stops = false;        // an enabled group here ignores the groups above
-        ClipRect clip = parentClip;
+        const Rect* clip = parentClip;
+        Rect masked;
         for (const auto& c : object.components()) {
             const unsigned roles = RolesOf(*c);
             if (roles == 0) continue;
@@ -129,9 +131,11 @@ public:
             if ((roles & kCanvas) != 0 && canvas == nullptr) canvas = static_cast<Canvas*>(c.get());
             if ((roles & kMask) != 0) {
                 const Rect r = static_cast<const RectMask2D*>(c.get())->clipRect();
-                clip = clip ? Intersect(*clip, r) : r;
+                masked = clip ? Intersect(*clip, r) : r;
+                clip = &masked;
             }
-            graphics = graphics || (roles & kGraphic) != 0;
+            targets =
+                targets || ((roles & kGraphic) != 0 && static_cast<const Graphic*>(c.get())->raycastTarget);
         }
         if (hasCanvas && canvas == nullptr) return;
         if (canvas != nullptr && (batch < 0 || canvas->overrideSorting)) {
@@ -141,12 +145,12 @@ public:
             batch = static_cast<int>(batches_.size()) - 1;
         }
         const bool blocks = !letsThrough && (stops || parentBlocks);
-        if (batch >= 0 && graphics && blocks) {
+        if (batch >= 0 && targets && blocks) {
             for (const auto& c : object.components()) {
                 if ((RolesOf(*c) & kGraphic) == 0 || !c->enabled()) continue;
                 auto* graphic = static_cast<Graphic*>(c.get());
                 if (!graphic->raycastTarget) continue;
-                hits_.push_back({graphic, clip});
+                hits_.push_back({graphic, clip ? ClipRect(*clip) : std::nullopt});
                 hitBatch_.push_back(batch);
                 ++batches_[static_cast<size_t>(batch)].count;
             }
@@ -274,7 +278,7 @@ void DrawList::BuildHitTargets(std::span<GameObject* const> roots, std::span<con
     itemBatch_.clear();
     HitCollector collector(sortingLayers, batches_, hits_, itemBatch_);
     for (GameObject* root : roots)
-        if (root != nullptr && !root->destroyed()) collector.Visit(*root, std::nullopt, true, -1);
+        if (root != nullptr && !root->destroyed()) collector.Visit(*root, nullptr, true, -1);
     BatchStarts(batches_, start_);
     out.resize(hits_.size());
     for (size_t i = 0; i < hits_.size(); ++i)
