@@ -12,6 +12,8 @@
 
 #include "engine/platform/Random.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/CanvasGroupRules.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "src/app/GameStart.h"
 #include "src/board/BubbleLevelCFG.h"
@@ -135,6 +137,40 @@ void BM_AimRecompute(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(aim->hitsPoint.size());
 }
 BENCHMARK(BM_AimRecompute)->Unit(benchmark::kMicrosecond);
+
+// One pointer hit test on the game screen in play, at the board, the tool bar and the top bar in
+// turn: the event system's walk, and for comparison the whole draw list scanned backwards.
+template <bool kFullList>
+void BM_PointerHit(benchmark::State& state) {
+    HeadlessGame& g = Game();
+    if (!g.ok() || !g.Open(FullBoard(20, 30))) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    auto& events = engine::EventSystem::Instance();
+    const std::array<engine::Vector2, 3> points = {
+        engine::Vector2{540.f, 900.f}, engine::Vector2{410.f, 100.f}, engine::Vector2{88.f, 1820.f}};
+    size_t i = 0;
+    for (auto _ : state) {
+        const engine::Vector2 p = points[i++ % points.size()];
+        const engine::GameObject* hit = nullptr;
+        if constexpr (kFullList) {
+            auto roots = engine::DrawList::LoadedRoots();
+            auto items = engine::DrawList::Build(roots, events.sortingLayers);
+            for (auto it = items.rbegin(); it != items.rend() && hit == nullptr; ++it) {
+                const engine::Graphic& gr = *it->graphic;
+                if (!gr.raycastTarget || (it->state.clip && !it->state.clip->Contains(p))) continue;
+                if (gr.ContainsPoint(p) && engine::GroupsBlockRaycasts(*gr.gameObject()))
+                    hit = gr.gameObject();
+            }
+        } else {
+            hit = events.Raycast(p);
+        }
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK_TEMPLATE(BM_PointerHit, false)->Name("BM_PointerHit/Ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_PointerHit, true)->Name("BM_PointerHit/FullDrawList")->Unit(benchmark::kMicrosecond);
 
 // Whole shots: press, aim, release, flight, resolution and refill until the launcher is ready.
 // Reported as simulated frames per second of wall time.
