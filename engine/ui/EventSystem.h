@@ -101,7 +101,7 @@ private:
     int nextId_ = 1;
     int hookId_ = 0;
 
-    // Buffers of the hit test, kept from call to call (the pointer is tested several times a frame).
+    // Buffers of the hit test, kept from call to call so that a test allocates nothing.
     struct HitScratch {
         std::vector<GameObject*> roots;
         DrawList list;
