@@ -203,6 +203,7 @@ BotShotPlan BotShotPlanner::Plan(Games::ShooterController& aim, Games::BubbleGam
     // Nothing moves while the planner looks: every aim casts on one view of the colliders.
     engine::QuerySnapshot snapshot;
     BubbleUtils::CellPositionMemo cells;
+    Games::ShooterController::SteadyBoard steady(aim);
     // Many angles come to rest in the same cell, and the board holds still while we look.
     struct Landing {
         float value = 0.f;

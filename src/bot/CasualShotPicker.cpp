@@ -70,6 +70,7 @@ BotShotPlan CasualShotPicker::Plan(Games::ShooterController& aim, Games::BubbleG
 
     // Nothing moves while the planner looks: every aim casts on one view of the colliders.
     engine::QuerySnapshot snapshot;
+    Games::ShooterController::SteadyBoard steady(aim);
     std::map<std::tuple<int32_t, int32_t, bool>, Target> targets;
     for (float a = BotShotPlanner::kMinAngle; a <= BotShotPlanner::kMaxAngle + 1e-3f; a += kLookStep) {
         aim.ColliderCheck(origin, BotShotPlanner::Direction(a));

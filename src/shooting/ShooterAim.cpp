@@ -1,7 +1,6 @@
 #include "src/shooting/ShooterController.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,20 +49,14 @@ const std::string kLeftWall = "LeftWall";
 const std::string kRightWall = "RightWall";
 const std::string kTopWall = "TopWall";
 
-engine::RaycastHit2D Cast(Vector3 from, Vector3 dir, std::initializer_list<std::string_view> layers) {
+engine::RaycastHit2D Cast(Vector3 from, Vector3 dir, uint32_t layerMask) {
     return engine::PhysicsWorld::Instance().Raycast(from.xy(), dir.xy(), ShooterController::kRayLength,
-                                                    engine::PhysicsLayers::Instance().GetMask(layers));
+                                                    layerMask);
 }
 
 const std::string& LayerOf(const engine::RaycastHit2D& hit) {
     static const std::string none;
     return hit.gameObject != nullptr ? hit.gameObject->layer() : none;
-}
-
-Vector3 CentreOf(const engine::RaycastHit2D& hit) {
-    if (hit.transform == nullptr) return Vector3(hit.point);
-    Vector3 p = hit.transform->position();
-    return {p.x, p.y, 0.f};
 }
 
 PlayerDataAsset* PlayerOf(const BubbleGame* game) {
@@ -251,42 +244,76 @@ void ShooterController::ColliderCheck(Vector3 startPos, Vector3 dir) {
         NormalRay(startPos, dir);
 }
 
+const ShooterController::AimLayers& ShooterController::Layers() {
+    engine::PhysicsLayers& table = engine::PhysicsLayers::Instance();
+    if (!layers_.known || layers_.revision != table.revision()) {
+        // Looked up in the order a first cast would register them.
+        auto bits = [&table](const std::string& name) {
+            return engine::PhysicsLayers::CategoryBits(table.NameToLayer(name));
+        };
+        layers_.bubble = bits(kBubbleLayer);
+        layers_.leftWall = bits(kLeftWall);
+        layers_.rightWall = bits(kRightWall);
+        layers_.topWall = bits(kTopWall);
+        layers_.revision = table.revision();
+        layers_.known = true;
+    }
+    return layers_;
+}
+
+ShooterController::HitTarget ShooterController::TargetOf(const engine::RaycastHit2D& hit) {
+    if (hit.gameObject == nullptr || hit.transform == nullptr) return {Vector3(hit.point), nullptr};
+    auto lookUp = [&hit] {
+        const Vector3 p = hit.transform->position();
+        return HitTarget{{p.x, p.y, 0.f}, hit.gameObject->GetComponent<BaseBubble>()};
+    };
+    if (steadyDepth_ == 0) return lookUp();
+    auto it = hitMemo_.find(hit.gameObject);
+    if (it == hitMemo_.end()) it = hitMemo_.emplace(hit.gameObject, lookUp()).first;
+    return it->second;
+}
+
 void ShooterController::NormalRay(Vector3 startPos, Vector3 dir) {
-    const engine::RaycastHit2D hit = Cast(startPos, dir, {kBubbleLayer, kLeftWall, kRightWall, kTopWall});
+    const AimLayers& layers = Layers();
+    const engine::RaycastHit2D hit =
+        Cast(startPos, dir, layers.bubble | layers.leftWall | layers.rightWall | layers.topWall);
     if (!hit) {
         engine::Log::Error("检测错误请检查！");
         return;
     }
     const std::string& layer = LayerOf(hit);
     if (layer == kLeftWall || layer == kRightWall) {
-        Bounce(Vector3(hit.point), dir, GetOtherWallName(layer));
+        Bounce(Vector3(hit.point), dir, layer == kRightWall);
         return;
     }
+    const HitTarget target = TargetOf(hit);
     hitPos = Vector3(hit.point);
-    colliderPos = CentreOf(hit);
+    colliderPos = target.centre;
     hitDetected = true;
     hitsPoint.push_back(hitPos);
     if (layer == kTopWall)
         StopAtCeiling();
     else
-        StopAtBubble(hit);
+        StopAtBubble(target.bubble);
 }
 
-void ShooterController::Bounce(Vector3 contact, Vector3 dir, const std::string& otherWall) {
-    std::string wall = otherWall;
+void ShooterController::Bounce(Vector3 contact, Vector3 dir, bool leftNext) {
+    const AimLayers& layers = Layers();
     for (int bounce = 0; bounce < kMaxBounces; ++bounce) {
         hitsPoint.push_back(contact);
         dir = {-dir.x, dir.y, 0.f};
         // The wall just left is not in the mask, so the ray cannot stick to it at its origin.
-        const engine::RaycastHit2D hit = Cast(contact, dir, {kBubbleLayer, wall, kTopWall});
+        const uint32_t wall = leftNext ? layers.leftWall : layers.rightWall;
+        const engine::RaycastHit2D hit = Cast(contact, dir, layers.bubble | wall | layers.topWall);
         if (!hit) {
             // Only a field that the walls and the ceiling do not close gets here: no target.
             engine::Log::Error("检测错误请检查！");
             hitDetected = false;
             return;
         }
+        const HitTarget target = TargetOf(hit);
         hitPos = Vector3(hit.point);
-        colliderPos = CentreOf(hit);
+        colliderPos = target.centre;
         hitsPoint.push_back(hitPos);
         const std::string& layer = LayerOf(hit);
         if (layer == kTopWall) {
@@ -296,20 +323,18 @@ void ShooterController::Bounce(Vector3 contact, Vector3 dir, const std::string& 
         }
         if (layer == kBubbleLayer) {
             hitDetected = true;
-            StopAtBubble(hit);
+            StopAtBubble(target.bubble);
             return;
         }
         contact = hitPos;
-        wall = GetOtherWallName(wall);
+        leftNext = !leftNext;
     }
     engine::Log::Error("aim path does not end: too many wall bounces");
     hitDetected = false;
 }
 
-void ShooterController::StopAtBubble(const engine::RaycastHit2D& hit) {
+void ShooterController::StopAtBubble(const BaseBubble* bubble) {
     endPos = hitPos * 2.f - colliderPos;
-    const BaseBubble* bubble =
-        hit.gameObject != nullptr ? hit.gameObject->GetComponent<BaseBubble>() : nullptr;
     if (bubble == nullptr || bubbleGame == nullptr) {
         hitDetected = false;
         return;
@@ -340,13 +365,15 @@ void ShooterController::StopAtCeiling() {
 }
 
 void ShooterController::RocketRay(Vector3 startPos, Vector3 dir) {
-    const engine::RaycastHit2D hit = Cast(startPos, dir, {kLeftWall, kRightWall, kTopWall, kBubbleLayer});
+    const AimLayers& layers = Layers();
+    const uint32_t walls = layers.leftWall | layers.rightWall | layers.topWall;
+    const engine::RaycastHit2D hit = Cast(startPos, dir, walls | layers.bubble);
     if (!hit) {
         engine::Log::Error("检测错误请检查！");
         return;
     }
     hitPos = Vector3(hit.point);
-    colliderPos = CentreOf(hit);
+    colliderPos = TargetOf(hit).centre;
     hitDetected = true;
     endPos = hitPos * 2.f - colliderPos;
     hitsPoint.push_back(startPos);
@@ -357,7 +384,7 @@ void ShooterController::RocketRay(Vector3 startPos, Vector3 dir) {
     if (LayerOf(hit) != kBubbleLayer) return;
 
     // The rocket flies through bubbles: its target is the wall behind them.
-    const engine::RaycastHit2D wall = Cast(startPos, dir, {kLeftWall, kRightWall, kTopWall});
+    const engine::RaycastHit2D wall = Cast(startPos, dir, walls);
     if (!wall) {
         engine::Log::Error("检测错误2请检查！");
         return;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -111,6 +112,21 @@ public:
     // --- Aiming ---
     // Clears the path, then casts the rocket ray or the normal ray from `startPos`.
     void ColliderCheck(engine::Vector3 startPos, engine::Vector3 dir);
+    // While one lives, the aim takes the board for standing still: the centre and piece of each
+    // bubble its rays hit are looked up once, for a planner trying many aims in a row. Nothing
+    // may move while it lives.
+    class SteadyBoard {
+    public:
+        explicit SteadyBoard(ShooterController& aim) : aim_(aim) { ++aim_.steadyDepth_; }
+        ~SteadyBoard() {
+            if (--aim_.steadyDepth_ == 0) aim_.hitMemo_.clear();
+        }
+        SteadyBoard(const SteadyBoard&) = delete;
+        SteadyBoard& operator=(const SteadyBoard&) = delete;
+
+    private:
+        ShooterController& aim_;
+    };
     void DrawDotsLine();
     void SetBubbleLight(bool isState);
     void HideDotsAndLight();
@@ -152,11 +168,26 @@ private:
     // Aiming steps of one frame; false when the frame's input is taken by a guide.
     bool UpdateGuides();
     void UpdateAim();
+    // Category bits of the layers the aim casts against, looked up again when the layer table
+    // changes.
+    struct AimLayers {
+        unsigned revision = 0;
+        bool known = false;
+        uint32_t bubble = 0, leftWall = 0, rightWall = 0, topWall = 0;
+    };
+    const AimLayers& Layers();
+    // What the aim needs of a collider it hit: its centre (z 0) and its board piece.
+    struct HitTarget {
+        engine::Vector3 centre;
+        const BaseBubble* bubble = nullptr;
+    };
+    HitTarget TargetOf(const engine::RaycastHit2D& hit);
     void NormalRay(engine::Vector3 startPos, engine::Vector3 dir);
-    void Bounce(engine::Vector3 contact, engine::Vector3 dir, const std::string& otherWall);
+    // `leftNext`: the wall the path bounces off next is the left one.
+    void Bounce(engine::Vector3 contact, engine::Vector3 dir, bool leftNext);
     void RocketRay(engine::Vector3 startPos, engine::Vector3 dir);
     // The end of a path: the free cell next to the bubble hit, or the ceiling's row-0 cell.
-    void StopAtBubble(const engine::RaycastHit2D& hit);
+    void StopAtBubble(const BaseBubble* bubble);
     void StopAtCeiling();
     // World position of launcher anchor `index` (z 0); the origin when it is missing.
     engine::Vector3 AnchorWorld(size_t index) const;
@@ -174,6 +205,9 @@ private:
     void StartGuideLoop(engine::RectTransform& target, engine::Vector3 a, engine::Vector3 b);
     engine::TweenHandle cancelTween_;
     int cancelListener_ = 0;
+    AimLayers layers_;
+    int steadyDepth_ = 0;
+    std::unordered_map<const engine::GameObject*, HitTarget> hitMemo_;
 };
 
 }  // namespace ZemraGame::Games
