@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -134,6 +136,11 @@ engine::Vector3 BotShotPlanner::Direction(float angleDegrees) {
 
 float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
                                    const BaseBubble& shot, bool* clears) {
+    return ScoreLanding(level, row, column, shot, clears, nullptr);
+}
+
+float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
+                                   const BaseBubble& shot, bool* clears, DropMemo* drops) {
     if (clears != nullptr) *clears = false;
     if (level.GetTileBubble(row, column) != nullptr) return 0.f;
     // A black hole swallows the shot that touches it, and a snipe the colour it hunts.
@@ -149,19 +156,30 @@ float BotShotPlanner::ScoreLanding(const Games::BubbleLevelInfo& level, int32_t 
     // A covered bubble of the group only loses a cover step and stays; ice never goes. Only the
     // bare ones leave, and only they can let anything fall.
     PieceSet removed(level);
+    std::vector<const BaseBubble*> bare;
     int32_t stripped = 0;
     for (const BaseBubble* b : group) {
-        if (b->bubbleBaseType4 == Games::BubbleBaseType::None)
-            removed.Insert(b);
-        else if (b->bubbleBaseType4 != Games::BubbleBaseType::Ice)
+        if (b->bubbleBaseType4 == Games::BubbleBaseType::None) {
+            if (removed.Insert(b)) bare.push_back(b);
+        } else if (b->bubbleBaseType4 != Games::BubbleBaseType::Ice) {
             ++stripped;
+        }
     }
     // A group that is all ice takes the shot and gives nothing back.
     if (removed.Empty() && stripped == 0) return 1.f - depth;
-    const int32_t drops = CountDrops(level, removed);
+    int32_t dropped = 0;
+    if (drops == nullptr) {
+        dropped = CountDrops(level, removed);
+    } else {
+        // Landings next to the same group pop the same pieces, and those drop the same ones.
+        std::sort(bare.begin(), bare.end());
+        auto it = drops->find(bare);
+        if (it == drops->end()) it = drops->emplace(std::move(bare), CountDrops(level, removed)).first;
+        dropped = it->second;
+    }
     if (clears != nullptr) *clears = true;
     return kPopWeight * static_cast<float>(removed.Size() + 1) + kCoverWeight * static_cast<float>(stripped) +
-           kDropWeight * static_cast<float>(drops) + 1.f - depth;
+           kDropWeight * static_cast<float>(dropped) + 1.f - depth;
 }
 
 float BotShotPlanner::ScoreToolLanding(const Games::BubbleLevelInfo& level, Games::ShootType type,
@@ -202,20 +220,28 @@ BotShotPlan BotShotPlanner::Plan(Games::ShooterController& aim, Games::BubbleGam
 
     // Nothing moves while the planner looks: every aim casts on one view of the colliders.
     engine::QuerySnapshot snapshot;
-    BubbleUtils::CellPositionMemo cells;
-    Games::ShooterController::SteadyBoard steady(aim);
+    // The board holds still while we look, so cell positions, the bubbles' centres and the drops
+    // of a popped group are worked out once.
+    const bool memo = sweep_ != Sweep::CoarseToFineFresh;
+    std::optional<BubbleUtils::CellPositionMemo> cells;
+    std::optional<Games::ShooterController::SteadyBoard> steady;
+    if (memo) {
+        cells.emplace();
+        steady.emplace(aim);
+    }
     // Many angles come to rest in the same cell, and the board holds still while we look.
     struct Landing {
         float value = 0.f;
         bool clears = true;
     };
     std::unordered_map<int64_t, Landing> landings;
+    DropMemo drops;
     auto landing = [&](int32_t row, int32_t column, const Games::BaseBubble* shot, int32_t which) {
         auto [it, fresh] = landings.try_emplace(LandingKey(row, column, which));
         if (fresh)
-            it->second.value = shot != nullptr
-                                   ? ScoreLanding(game.level, row, column, *shot, &it->second.clears)
-                                   : ScoreToolLanding(game.level, aim.shootType, row, column);
+            it->second.value = shot != nullptr ? ScoreLanding(game.level, row, column, *shot,
+                                                              &it->second.clears, memo ? &drops : nullptr)
+                                               : ScoreToolLanding(game.level, aim.shootType, row, column);
         return it->second;
     };
     // Where each angle comes to rest.

@@ -3,7 +3,9 @@
 // (rays, bounces, cell correction), and the cell it lands in is scored with the board rules
 // (matching group, bubbles left hanging) for the current and the next launcher bubble.
 #include <cstdint>
+#include <map>
 #include <random>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "src/board/BoardGeometry.h"
@@ -38,8 +40,12 @@ public:
 
     // How the angles are cast. Neighbouring angles mostly come to rest in the same cell, so the
     // coarse sweep casts every fourth angle and the ones between only where the two ends land
-    // apart; it makes the choice the full sweep makes.
-    enum class Sweep { CoarseToFine, EveryAngle };
+    // apart; it makes the choice the full sweep makes on most boards, though not on all. While the
+    // board holds still, cell positions,
+    // the centres of the bubbles hit and the drops of a popped group are worked out once; the
+    // fresh coarse sweep casts the same angles with nothing carried over from one to the next, as
+    // a person's drag would, and is the reference for that.
+    enum class Sweep { CoarseToFine, CoarseToFineFresh, EveryAngle };
 
     explicit BotShotPlanner(uint32_t seed, Sweep sweep = Sweep::CoarseToFine)
         : random_(seed), sweep_(sweep) {}
@@ -61,6 +67,12 @@ public:
     static engine::Vector3 Direction(float angleDegrees);
 
 private:
+    // Pieces left hanging by popping a set of pieces (sorted by address), counted once per plan
+    // while the board holds still.
+    using DropMemo = std::map<std::vector<const Games::BaseBubble*>, int32_t>;
+    static float ScoreLanding(const Games::BubbleLevelInfo& level, int32_t row, int32_t column,
+                              const Games::BaseBubble& shot, bool* clears, DropMemo* drops);
+
     std::mt19937 random_;
     Sweep sweep_;
 };

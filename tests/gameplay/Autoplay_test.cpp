@@ -31,6 +31,10 @@ protected:
     // Starts the bot for `levels` levels and runs frames until it is done or `frameLimit` pass.
     void RunBot(int levels, bool extra, int frameLimit,
                 ZemraGame::Bot::BotSkill skill = ZemraGame::Bot::BotSkill::Expert) {
+        StartBot(levels, extra, skill);
+        WaitUntil([this] { return done_; }, frameLimit);
+    }
+    void StartBot(int levels, bool extra, ZemraGame::Bot::BotSkill skill = ZemraGame::Bot::BotSkill::Expert) {
         BotOptions options;
         options.skill = skill;
         options.levels = levels;
@@ -39,7 +43,11 @@ protected:
         options.onDone = [this] { done_ = true; };
         bot_ = std::make_unique<AutoPlayer>(options);
         source_ = engine::EventSystem::Instance().AddSource([this](engine::InputQueue& q) { bot_->Tick(q); });
-        WaitUntil([this] { return done_; }, frameLimit);
+    }
+    void StopBot() {
+        if (source_) engine::EventSystem::Instance().RemoveSource(source_);
+        source_ = 0;
+        bot_.reset();
     }
 
     std::unique_ptr<AutoPlayer> bot_;
@@ -88,28 +96,65 @@ TEST_F(AutoplayTest, APlanSaysWhetherItsShotPops) {
     EXPECT_TRUE(plan.clears) << "cell " << plan.row << "," << plan.column;
 }
 
+// Plans of the shipped planner and of a reference sweep, both with seeds 1 to 3, on the board as
+// it stands.
+void ExpectSamePlans(ZemraGame::Games::ShooterController& aim, ZemraGame::Games::BubbleGame& game,
+                     ZemraGame::Bot::BotShotPlanner::Sweep reference) {
+    using ZemraGame::Bot::BotShotPlanner;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        BotShotPlanner shipped(seed), full(seed, reference);
+        const ZemraGame::Bot::BotShotPlan a = shipped.Plan(aim, game, true);
+        const ZemraGame::Bot::BotShotPlan b = full.Plan(aim, game, true);
+        ASSERT_TRUE(b.found);
+        EXPECT_EQ(a.found, b.found);
+        EXPECT_EQ(a.angle, b.angle) << "seed " << seed;
+        EXPECT_EQ(a.swap, b.swap);
+        EXPECT_EQ(a.row, b.row);
+        EXPECT_EQ(a.column, b.column);
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.clears, b.clears);
+    }
+}
+
 // The coarse sweep skips angles between two that land in the same cell; on the shipped boards,
 // with their many kinds (levels past the introductions, so no window is open), it must still choose what
 // casting every angle chooses.
 TEST_F(AutoplayTest, TheCoarseSweepChoosesWhatTheFullSweepChooses) {
-    using ZemraGame::Bot::BotShotPlanner;
     for (int level : {1, 7, 25, 35, 45, 60, 85, 110, 135, 170, 199}) {
         SCOPED_TRACE("level " + std::to_string(level));
         StartLevel(level);
         auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ShooterController>();
         ASSERT_NE(aim, nullptr);
-        for (uint32_t seed : {1u, 2u, 3u}) {
-            BotShotPlanner coarse(seed), full(seed, BotShotPlanner::Sweep::EveryAngle);
-            const ZemraGame::Bot::BotShotPlan a = coarse.Plan(*aim, *game(), true);
-            const ZemraGame::Bot::BotShotPlan b = full.Plan(*aim, *game(), true);
-            ASSERT_TRUE(b.found);
-            EXPECT_EQ(a.found, b.found);
-            EXPECT_EQ(a.angle, b.angle) << "seed " << seed;
-            EXPECT_EQ(a.swap, b.swap);
-            EXPECT_EQ(a.row, b.row);
-            EXPECT_EQ(a.column, b.column);
-            EXPECT_EQ(a.value, b.value);
+        ExpectSamePlans(*aim, *game(), ZemraGame::Bot::BotShotPlanner::Sweep::EveryAngle);
+    }
+}
+
+// What the planner works out once while the board holds still must leave every choice as casting
+// each angle afresh makes it: on the starting board of every shipped level and on boards the bot
+// has played on.
+TEST_F(AutoplayTest, WhatThePlannerKeepsWhileTheBoardHoldsStillChangesNoChoice) {
+    for (int level = 1; level <= 200; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string error;
+        ASSERT_TRUE(ZemraGame::GameStart::Run(level, error)) << error;
+        // The bot closes the windows some levels open first; it has not shot yet when the
+        // launcher is first ready.
+        StartBot(1, false);
+        ASSERT_TRUE(WaitUntil([this] { return game() != nullptr && game()->IsCanShoot(); }, 600));
+        ASSERT_EQ(bot_->shotsTaken(), 0);
+        auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ShooterController>();
+        ASSERT_NE(aim, nullptr);
+        ExpectSamePlans(*aim, *game(), ZemraGame::Bot::BotShotPlanner::Sweep::CoarseToFineFresh);
+        if (level % 40 == 12) {
+            for (int shots : {2, 4, 6}) {
+                SCOPED_TRACE(std::to_string(shots) + " shots in");
+                ASSERT_TRUE(
+                    WaitUntil([&] { return bot_->shotsTaken() >= shots && game()->IsCanShoot(); }, 60 * 60))
+                    << bot_->shotsTaken() << " shots, over " << game()->isGameOver;
+                ExpectSamePlans(*aim, *game(), ZemraGame::Bot::BotShotPlanner::Sweep::CoarseToFineFresh);
+            }
         }
+        StopBot();
     }
 }
 
