@@ -88,19 +88,31 @@ std::vector<BubbleUtils::EmptyTileInfo> BubbleUtils::GetEmptyNeighbours(int32_t 
 
 std::optional<BubbleUtils::StayPosInfo> BubbleUtils::CalculateBubbleShouldStayPos(
     engine::Vector3 calculatePos, int32_t row, int32_t column, BubbleLevelInfo& level, bool isLog) {
-    level.CheckAutoAddRow(row);
-    const std::vector<EmptyTileInfo> candidates = GetEmptyNeighbours(row, column, level);
+    const std::vector<StayPosInfo> candidates = StayCandidates(row, column, level);
     if (isLog) engine::Log::Debug("找到" + std::to_string(candidates.size()) + "个空邻居");
+    return NearestStayPos(calculatePos, candidates, row, column, level);
+}
 
+std::vector<BubbleUtils::StayPosInfo> BubbleUtils::StayCandidates(int32_t row, int32_t column,
+                                                                  BubbleLevelInfo& level) {
+    level.CheckAutoAddRow(row);
+    std::vector<StayPosInfo> candidates;
+    for (const EmptyTileInfo& cell : GetEmptyNeighbours(row, column, level))
+        candidates.push_back({cell.row, cell.column, GetBubbleWorldPos(cell.row, cell.column)});
+    return candidates;
+}
+
+std::optional<BubbleUtils::StayPosInfo> BubbleUtils::NearestStayPos(
+    engine::Vector3 calculatePos, const std::vector<StayPosInfo>& candidates, int32_t row, int32_t column,
+    const BubbleLevelInfo& level) {
     float best = std::numeric_limits<float>::max();
     std::optional<StayPosInfo> choice;
-    for (const EmptyTileInfo& candidate : candidates) {
-        const engine::Vector3 pos = GetBubbleWorldPos(candidate.row, candidate.column);
-        const float distance = engine::Vector2::Distance(calculatePos.xy(), pos.xy());
+    for (const StayPosInfo& candidate : candidates) {
+        const float distance = engine::Vector2::Distance(calculatePos.xy(), candidate.pos.xy());
         // Strictly nearer, so the earlier candidate wins a tie; cells above the top wall never do.
         if (distance < best && candidate.row >= 0) {
             best = distance;
-            choice = StayPosInfo{candidate.row, candidate.column, pos};
+            choice = candidate;
         }
     }
     if (!choice) {

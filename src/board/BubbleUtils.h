@@ -112,6 +112,14 @@ public:
     static std::optional<StayPosInfo> CalculateBubbleShouldStayPos(engine::Vector3 calculatePos, int32_t row,
                                                                    int32_t column, BubbleLevelInfo& level,
                                                                    bool isLog);
+    // The two steps of that, for callers that touch the same bubble again and again while the
+    // board stands still: the free cells around (row, column) with their scene positions, in the
+    // order they are weighed (the grid grows to the row first), and the one nearest
+    // `calculatePos` among them.
+    static std::vector<StayPosInfo> StayCandidates(int32_t row, int32_t column, BubbleLevelInfo& level);
+    static std::optional<StayPosInfo> NearestStayPos(engine::Vector3 calculatePos,
+                                                     const std::vector<StayPosInfo>& candidates, int32_t row,
+                                                     int32_t column, const BubbleLevelInfo& level);
     // Where a bubble that reached the top wall at `hitPointWorldPos` comes to rest in row 0.
     static StayPosInfo CalculateBubbleShouldStayPos(engine::Vector3 hitPointWorldPos,
                                                     const BubbleLevelInfo& level);

@@ -223,12 +223,8 @@ BotShotPlan BotShotPlanner::Plan(Games::ShooterController& aim, Games::BubbleGam
     // The board holds still while we look, so cell positions, the bubbles' centres and the drops
     // of a popped group are worked out once.
     const bool memo = sweep_ != Sweep::CoarseToFineFresh;
-    std::optional<BubbleUtils::CellPositionMemo> cells;
     std::optional<Games::ShooterController::SteadyBoard> steady;
-    if (memo) {
-        cells.emplace();
-        steady.emplace(aim);
-    }
+    if (memo) steady.emplace(aim);
     // Many angles come to rest in the same cell, and the board holds still while we look.
     struct Landing {
         float value = 0.f;

@@ -1,6 +1,7 @@
 #include "src/shooting/ShooterController.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -261,13 +262,19 @@ const ShooterController::AimLayers& ShooterController::Layers() {
     return layers_;
 }
 
-ShooterController::HitTarget ShooterController::TargetOf(const engine::RaycastHit2D& hit) {
-    if (hit.gameObject == nullptr || hit.transform == nullptr) return {Vector3(hit.point), nullptr};
+ShooterController::HitTarget& ShooterController::TargetOf(const engine::RaycastHit2D& hit) {
     auto lookUp = [&hit] {
+        HitTarget target;
+        if (hit.gameObject == nullptr || hit.transform == nullptr) {
+            target.centre = Vector3(hit.point);
+            return target;
+        }
         const Vector3 p = hit.transform->position();
-        return HitTarget{{p.x, p.y, 0.f}, hit.gameObject->GetComponent<BaseBubble>()};
+        target.centre = {p.x, p.y, 0.f};
+        target.bubble = hit.gameObject->GetComponent<BaseBubble>();
+        return target;
     };
-    if (steadyDepth_ == 0) return lookUp();
+    if (steadyDepth_ == 0 || hit.gameObject == nullptr) return target_ = lookUp();
     auto it = hitMemo_.find(hit.gameObject);
     if (it == hitMemo_.end()) it = hitMemo_.emplace(hit.gameObject, lookUp()).first;
     return it->second;
@@ -286,7 +293,7 @@ void ShooterController::NormalRay(Vector3 startPos, Vector3 dir) {
         Bounce(Vector3(hit.point), dir, layer == kRightWall);
         return;
     }
-    const HitTarget target = TargetOf(hit);
+    HitTarget& target = TargetOf(hit);
     hitPos = Vector3(hit.point);
     colliderPos = target.centre;
     hitDetected = true;
@@ -294,7 +301,7 @@ void ShooterController::NormalRay(Vector3 startPos, Vector3 dir) {
     if (layer == kTopWall)
         StopAtCeiling();
     else
-        StopAtBubble(target.bubble);
+        StopAtBubble(target);
 }
 
 void ShooterController::Bounce(Vector3 contact, Vector3 dir, bool leftNext) {
@@ -311,7 +318,7 @@ void ShooterController::Bounce(Vector3 contact, Vector3 dir, bool leftNext) {
             hitDetected = false;
             return;
         }
-        const HitTarget target = TargetOf(hit);
+        HitTarget& target = TargetOf(hit);
         hitPos = Vector3(hit.point);
         colliderPos = target.centre;
         hitsPoint.push_back(hitPos);
@@ -323,7 +330,7 @@ void ShooterController::Bounce(Vector3 contact, Vector3 dir, bool leftNext) {
         }
         if (layer == kBubbleLayer) {
             hitDetected = true;
-            StopAtBubble(target.bubble);
+            StopAtBubble(target);
             return;
         }
         contact = hitPos;
@@ -333,14 +340,29 @@ void ShooterController::Bounce(Vector3 contact, Vector3 dir, bool leftNext) {
     hitDetected = false;
 }
 
-void ShooterController::StopAtBubble(const BaseBubble* bubble) {
+void ShooterController::StopAtBubble(HitTarget& target) {
     endPos = hitPos * 2.f - colliderPos;
+    const BaseBubble* bubble = target.bubble;
     if (bubble == nullptr || bubbleGame == nullptr) {
         hitDetected = false;
         return;
     }
-    auto stay = BubbleUtils::CalculateBubbleShouldStayPos(endPos, bubble->row, bubble->column,
-                                                          bubbleGame->level, false);
+    std::optional<BubbleUtils::StayPosInfo> stay;
+    if (steadyDepth_ == 0) {
+        stay = BubbleUtils::CalculateBubbleShouldStayPos(endPos, bubble->row, bubble->column,
+                                                         bubbleGame->level, false);
+    } else {
+        if (!target.stayKnown) {
+            target.stay = BubbleUtils::StayCandidates(bubble->row, bubble->column, bubbleGame->level);
+            target.stayKnown = true;
+        } else if (!target.stay.empty()) {
+            // The cell locator is left where the last request put it, as when every touch asks.
+            const BubbleUtils::StayPosInfo& last = target.stay.back();
+            BubbleUtils::GetBubbleWorldPos(last.row, last.column);
+        }
+        stay =
+            BubbleUtils::NearestStayPos(endPos, target.stay, bubble->row, bubble->column, bubbleGame->level);
+    }
     // No free cell next to the bubble (already logged): no target, so a release shoots nothing.
     if (!stay) {
         hitDetected = false;

@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Sequence.h"
+#include "src/board/BubbleUtils.h"
 #include "src/board/ShootType.h"
 #include "src/save/PlayerDataAsset.h"
 #include "src/shooting/ShootInfo.h"
@@ -126,6 +127,7 @@ public:
 
     private:
         ShooterController& aim_;
+        BubbleUtils::CellPositionMemo cells_;  // and each cell's scene position once
     };
     void DrawDotsLine();
     void SetBubbleLight(bool isState);
@@ -176,18 +178,22 @@ private:
         uint32_t bubble = 0, leftWall = 0, rightWall = 0, topWall = 0;
     };
     const AimLayers& Layers();
-    // What the aim needs of a collider it hit: its centre (z 0) and its board piece.
+    // What the aim needs of a collider it hit: its centre (z 0), its board piece and, once asked
+    // for, the cells a shot touching that piece may rest in.
     struct HitTarget {
         engine::Vector3 centre;
         const BaseBubble* bubble = nullptr;
+        bool stayKnown = false;
+        std::vector<BubbleUtils::StayPosInfo> stay;
     };
-    HitTarget TargetOf(const engine::RaycastHit2D& hit);
+    // Kept while the board stands still; otherwise valid until the next call.
+    HitTarget& TargetOf(const engine::RaycastHit2D& hit);
     void NormalRay(engine::Vector3 startPos, engine::Vector3 dir);
     // `leftNext`: the wall the path bounces off next is the left one.
     void Bounce(engine::Vector3 contact, engine::Vector3 dir, bool leftNext);
     void RocketRay(engine::Vector3 startPos, engine::Vector3 dir);
     // The end of a path: the free cell next to the bubble hit, or the ceiling's row-0 cell.
-    void StopAtBubble(const BaseBubble* bubble);
+    void StopAtBubble(HitTarget& target);
     void StopAtCeiling();
     // World position of launcher anchor `index` (z 0); the origin when it is missing.
     engine::Vector3 AnchorWorld(size_t index) const;
@@ -208,6 +214,7 @@ private:
     AimLayers layers_;
     int steadyDepth_ = 0;
     std::unordered_map<const engine::GameObject*, HitTarget> hitMemo_;
+    HitTarget target_;
 };
 
 }  // namespace ZemraGame::Games
