@@ -1,6 +1,6 @@
 // Gameplay costs on the real game screen, headless: one frame of a level in play on a 20-row
-// board, one aim recompute (rays, bounces, cell correction, highlight, dots), and whole shots
-// from release to the next ready launcher.
+// board, one aim recompute (rays, bounces, cell correction, highlight, dots), the bot's choice of
+// a shot, and whole shots from release to the next ready launcher.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -18,6 +18,7 @@
 #include "src/app/GameStart.h"
 #include "src/board/BubbleLevelCFG.h"
 #include "src/board/BubbleUtils.h"
+#include "src/bot/BotShotPlanner.h"
 #include "src/screens/GameScreen.h"
 #include "src/shooting/BubbleGame.h"
 #include "src/shooting/ShooterController.h"
@@ -171,6 +172,24 @@ void BM_PointerHit(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_PointerHit, false)->Name("BM_PointerHit/Ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_PointerHit, true)->Name("BM_PointerHit/FullDrawList")->Unit(benchmark::kMicrosecond);
+
+// The bot's choice of a shot on a 20-row board with a swap in view: the shipped sweep (0), and the
+// same angles cast with nothing kept while the board holds still (1).
+void BM_BotPlan(benchmark::State& state) {
+    using ZemraGame::Bot::BotShotPlanner;
+    HeadlessGame& g = Game();
+    if (!g.ok() || !g.Open(FullBoard(20, 30))) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    const auto sweep =
+        state.range(0) == 0 ? BotShotPlanner::Sweep::CoarseToFine : BotShotPlanner::Sweep::CoarseToFineFresh;
+    BotShotPlanner planner(1, sweep);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planner.Plan(*g.aim(), *g.game(), true));
+    g.aim()->HideDotsAndLight();
+}
+BENCHMARK(BM_BotPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Whole shots: press, aim, release, flight, resolution and refill until the launcher is ready.
 // Reported as simulated frames per second of wall time.
