@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/GameplayFixture.h"
+#include "src/board/BubbleUtils.h"
 #include "src/bot/AutoPlayer.h"
 #include "src/bot/BotShotPlanner.h"
 #include "src/bot/CasualShotPicker.h"
@@ -97,14 +98,22 @@ TEST_F(AutoplayTest, APlanSaysWhetherItsShotPops) {
 }
 
 // Plans of the shipped planner and of a reference sweep, both with seeds 1 to 3, on the board as
-// it stands.
+// it stands; each leaves the aim on its angle and the cell locator where its last request put it.
 void ExpectSamePlans(ZemraGame::Games::ShooterController& aim, ZemraGame::Games::BubbleGame& game,
                      ZemraGame::Bot::BotShotPlanner::Sweep reference) {
     using ZemraGame::Bot::BotShotPlanner;
+    auto locator = [] {
+        auto o = ZemraGame::Games::BubbleUtils::obj_Location.lock();
+        return o != nullptr ? o->transform().anchoredPosition() : engine::Vector2{};
+    };
     for (uint32_t seed : {1u, 2u, 3u}) {
         BotShotPlanner shipped(seed), full(seed, reference);
         const ZemraGame::Bot::BotShotPlan a = shipped.Plan(aim, game, true);
+        const std::vector<engine::Vector3> pathA = aim.hitsPoint;
+        const engine::Vector2 locatorA = locator();
         const ZemraGame::Bot::BotShotPlan b = full.Plan(aim, game, true);
+        EXPECT_EQ(pathA, aim.hitsPoint);
+        EXPECT_EQ(locatorA, locator());
         ASSERT_TRUE(b.found);
         EXPECT_EQ(a.found, b.found);
         EXPECT_EQ(a.angle, b.angle) << "seed " << seed;
