@@ -114,8 +114,8 @@ public:
     // Clears the path, then casts the rocket ray or the normal ray from `startPos`.
     void ColliderCheck(engine::Vector3 startPos, engine::Vector3 dir);
     // While one lives, the aim takes the board for standing still: the centre and piece of each
-    // bubble its rays hit are looked up once, for a planner trying many aims in a row. Nothing
-    // may move while it lives.
+    // bubble its rays hit, the free cells around it and each cell's scene position are looked up
+    // once, for a planner trying many aims in a row. Nothing may move while it lives.
     class SteadyBoard {
     public:
         explicit SteadyBoard(ShooterController& aim) : aim_(aim) { ++aim_.steadyDepth_; }
@@ -127,7 +127,7 @@ public:
 
     private:
         ShooterController& aim_;
-        BubbleUtils::CellPositionMemo cells_;  // and each cell's scene position once
+        BubbleUtils::CellPositionMemo cells_;
     };
     void DrawDotsLine();
     void SetBubbleLight(bool isState);
