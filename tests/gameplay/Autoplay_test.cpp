@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gameplay/GameplayFixture.h"
-#include "src/board/BubbleUtils.h"
+#include "gameplay/PlannerCheck.h"
 #include "src/bot/AutoPlayer.h"
 #include "src/bot/BotShotPlanner.h"
 #include "src/bot/CasualShotPicker.h"
@@ -32,10 +32,6 @@ protected:
     // Starts the bot for `levels` levels and runs frames until it is done or `frameLimit` pass.
     void RunBot(int levels, bool extra, int frameLimit,
                 ZemraGame::Bot::BotSkill skill = ZemraGame::Bot::BotSkill::Expert) {
-        StartBot(levels, extra, skill);
-        WaitUntil([this] { return done_; }, frameLimit);
-    }
-    void StartBot(int levels, bool extra, ZemraGame::Bot::BotSkill skill = ZemraGame::Bot::BotSkill::Expert) {
         BotOptions options;
         options.skill = skill;
         options.levels = levels;
@@ -44,11 +40,7 @@ protected:
         options.onDone = [this] { done_ = true; };
         bot_ = std::make_unique<AutoPlayer>(options);
         source_ = engine::EventSystem::Instance().AddSource([this](engine::InputQueue& q) { bot_->Tick(q); });
-    }
-    void StopBot() {
-        if (source_) engine::EventSystem::Instance().RemoveSource(source_);
-        source_ = 0;
-        bot_.reset();
+        WaitUntil([this] { return done_; }, frameLimit);
     }
 
     std::unique_ptr<AutoPlayer> bot_;
@@ -97,34 +89,6 @@ TEST_F(AutoplayTest, APlanSaysWhetherItsShotPops) {
     EXPECT_TRUE(plan.clears) << "cell " << plan.row << "," << plan.column;
 }
 
-// Plans of the shipped planner and of a reference sweep, both with seeds 1 to 3, on the board as
-// it stands; each leaves the aim on its angle and the cell locator where its last request put it.
-void ExpectSamePlans(ZemraGame::Games::ShooterController& aim, ZemraGame::Games::BubbleGame& game,
-                     ZemraGame::Bot::BotShotPlanner::Sweep reference) {
-    using ZemraGame::Bot::BotShotPlanner;
-    auto locator = [] {
-        auto o = ZemraGame::Games::BubbleUtils::obj_Location.lock();
-        return o != nullptr ? o->transform().anchoredPosition() : engine::Vector2{};
-    };
-    for (uint32_t seed : {1u, 2u, 3u}) {
-        BotShotPlanner shipped(seed), full(seed, reference);
-        const ZemraGame::Bot::BotShotPlan a = shipped.Plan(aim, game, true);
-        const std::vector<engine::Vector3> pathA = aim.hitsPoint;
-        const engine::Vector2 locatorA = locator();
-        const ZemraGame::Bot::BotShotPlan b = full.Plan(aim, game, true);
-        EXPECT_EQ(pathA, aim.hitsPoint);
-        EXPECT_EQ(locatorA, locator());
-        ASSERT_TRUE(b.found);
-        EXPECT_EQ(a.found, b.found);
-        EXPECT_EQ(a.angle, b.angle) << "seed " << seed;
-        EXPECT_EQ(a.swap, b.swap);
-        EXPECT_EQ(a.row, b.row);
-        EXPECT_EQ(a.column, b.column);
-        EXPECT_EQ(a.value, b.value);
-        EXPECT_EQ(a.clears, b.clears);
-    }
-}
-
 // The coarse sweep skips angles between two that land in the same cell; on the shipped boards,
 // with their many kinds (levels past the introductions, so no window is open), it must still choose what
 // casting every angle chooses.
@@ -139,32 +103,13 @@ TEST_F(AutoplayTest, TheCoarseSweepChoosesWhatTheFullSweepChooses) {
 }
 
 // What the planner works out once while the board holds still must leave every choice as casting
-// each angle afresh makes it: on the starting board of every shipped level and on boards the bot
-// has played on.
-TEST_F(AutoplayTest, WhatThePlannerKeepsWhileTheBoardHoldsStillChangesNoChoice) {
-    for (int level = 1; level <= 200; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        std::string error;
-        ASSERT_TRUE(ZemraGame::GameStart::Run(level, error)) << error;
-        // The bot closes the windows some levels open first; it has not shot yet when the
-        // launcher is first ready.
-        StartBot(1, false);
-        ASSERT_TRUE(WaitUntil([this] { return game() != nullptr && game()->IsCanShoot(); }, 600));
-        ASSERT_EQ(bot_->shotsTaken(), 0);
-        auto* aim = screen()->gameObject()->GetComponentInChildren<ZemraGame::Games::ShooterController>();
-        ASSERT_NE(aim, nullptr);
-        ExpectSamePlans(*aim, *game(), ZemraGame::Bot::BotShotPlanner::Sweep::CoarseToFineFresh);
-        if (level % 40 == 12) {
-            for (int shots : {2, 4, 6}) {
-                SCOPED_TRACE(std::to_string(shots) + " shots in");
-                ASSERT_TRUE(
-                    WaitUntil([&] { return bot_->shotsTaken() >= shots && game()->IsCanShoot(); }, 60 * 60))
-                    << bot_->shotsTaken() << " shots, over " << game()->isGameOver;
-                ExpectSamePlans(*aim, *game(), ZemraGame::Bot::BotShotPlanner::Sweep::CoarseToFineFresh);
-            }
-        }
-        StopBot();
-    }
+// each angle afresh makes it: on the starting boards of levels across the table (those that open a
+// window first among them) and on boards the bot has played on. The soak suite checks every level.
+TEST_F(PlannerCheckTest, WhatThePlannerKeepsWhileTheBoardHoldsStillChangesNoChoice) {
+    for (int level : {1, 7, 18, 20, 30, 45, 60, 85, 110, 135, 157, 163, 199})
+        CheckLevel(level, false);
+    for (int level : {12, 52, 132})
+        CheckLevel(level, true);
 }
 
 // The casual model aims only at what a person sees: straight shots and shots off one wall, at a
