@@ -40,11 +40,11 @@ public:
 
     // How the angles are cast. Neighbouring angles mostly come to rest in the same cell, so the
     // coarse sweep casts every fourth angle and the ones between only where the two ends land
-    // apart; it makes the choice the full sweep makes on most boards, though not on all. While the
-    // board holds still, cell positions,
-    // the centres of the bubbles hit and the drops of a popped group are worked out once; the
-    // fresh coarse sweep casts the same angles with nothing carried over from one to the next, as
-    // a person's drag would, and is the reference for that.
+    // apart; it makes the choice the full sweep makes on most boards, though not on all. The
+    // board holds still while the planner looks, so cell positions, the centres of the bubbles hit,
+    // the free cells around them and the drops of a popped group are worked out once; the fresh
+    // coarse sweep casts the same angles with nothing carried over from one to the next, as a
+    // person's drag would, and is the reference for that.
     enum class Sweep { CoarseToFine, CoarseToFineFresh, EveryAngle };
 
     explicit BotShotPlanner(uint32_t seed, Sweep sweep = Sweep::CoarseToFine)
