@@ -90,9 +90,10 @@ private:
         std::string layerName;
         Vector2 posePosition;  // own body: transform pose last pushed to it
         float poseRotation = 0.f;
-        PoseMemo poseMemo;  // the object's world pose at the last sync
+        PoseMemo poseMemo;  // the object's world pose, while the collider has no body
         // What the last full sync saw; while pose, settings and layer stay so, a sync skips it.
         bool synced = false;
+        uint64_t syncedPoseRevision = 0;
         unsigned syncedSettings = 0;
         unsigned syncedLayerVersion = 0;
         // Trigger tracking.

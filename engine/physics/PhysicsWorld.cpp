@@ -468,10 +468,12 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     auto& rt = c.rt_;
     if (rt.fixture == nullptr || c.gameObject() == nullptr) return;
-    bool samePose = false;
-    WorldPose pose = poses_.Get(*c.gameObject(), rt.poseMemo, &samePose);
+    // A body shares its object with its colliders, and bodies are synced first: its memo is
+    // already up to date for this pass.
+    PoseMemo& memo = rt.attached != nullptr ? rt.attached->rt_.poseMemo : rt.poseMemo;
+    WorldPose pose = poses_.Get(*c.gameObject(), memo);
     // Nothing it reads changed since its last sync: nothing to do.
-    if (samePose && rt.synced && rt.syncedSettings == c.settings_ &&
+    if (rt.synced && memo.revision == rt.syncedPoseRevision && rt.syncedSettings == c.settings_ &&
         rt.syncedLayerVersion == c.gameObject()->layerVersion() &&
         rt.layerRevision == PhysicsLayers::Instance().revision())
         return;
@@ -503,6 +505,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         rt.filterChanged = true;
     }
     rt.synced = true;
+    rt.syncedPoseRevision = memo.revision;
     rt.syncedSettings = c.settings_;
     rt.syncedLayerVersion = c.gameObject()->layerVersion();
 }

@@ -122,6 +122,11 @@ WorldPose WorldPoseCache::Get(const GameObject& object) {
 }
 
 WorldPose WorldPoseCache::Get(const GameObject& object, PoseMemo& memo, bool* reused) {
+    if (memo.valid && memo.checkedPass == pass_) {
+        if (reused != nullptr) *reused = true;
+        return memo.pose;
+    }
+    memo.checkedPass = pass_;
     const GameObject* parent = object.parent();
     const Parent* p = parent != nullptr ? &Lookup(*parent) : nullptr;
     const uint64_t stamp = p != nullptr ? p->stamp : 0;
@@ -133,6 +138,7 @@ WorldPose WorldPoseCache::Get(const GameObject& object, PoseMemo& memo, bool* re
     memo.valid = true;
     memo.parentStamp = stamp;
     memo.own = own;
+    memo.revision = nextRevision_++;
     memo.pose = Compute(object, p);
     return memo.pose;
 }

@@ -28,10 +28,13 @@ struct WorldPose {
 // The layout fields of one transform that its pose depends on.
 using PoseInputs = std::array<float, 15>;
 
-// One object's remembered pose and what it was computed from. Each collider and body holds one.
+// One object's remembered pose and what it was computed from. Each body holds one, and so does
+// each collider without a body; a collider on a body reads its body's.
 struct PoseMemo {
     bool valid = false;
     uint64_t parentStamp = 0;  // the parent entry's content (0: a root object)
+    uint64_t checkedPass = 0;  // the pass in which the inputs were last compared
+    uint64_t revision = 0;     // new whenever the pose is recomputed; unique within one cache
     PoseInputs own{};
     WorldPose pose;
 };
@@ -41,7 +44,7 @@ public:
     void Begin() { ++pass_; }
     WorldPose Get(const GameObject& object);
     // The same, reusing `memo` when nothing it depends on changed (then `reused` is set), and
-    // refreshing it otherwise.
+    // refreshing it otherwise. A memo already compared in this pass is handed back as it is.
     WorldPose Get(const GameObject& object, PoseMemo& memo, bool* reused = nullptr);
     // Poses computed rather than taken from a memo, since the start (for tests of the tracking).
     uint64_t computed() const { return computed_; }
@@ -67,6 +70,7 @@ private:
     std::vector<PoseInputs> scratch_;
     uint64_t pass_ = 1;
     uint64_t nextStamp_ = 1;
+    uint64_t nextRevision_ = 1;
     uint64_t computed_ = 0;
     int count_ = 0;
     int last_ = 0;
