@@ -567,17 +567,30 @@ bool PhysicsWorld::AnyAwake() const {
     return false;
 }
 
+bool PhysicsWorld::UnderWritten(const GameObject& object) const {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent())
+        if (std::find(written_.begin(), written_.end(), o) != written_.end()) return true;
+    return false;
+}
+
 void PhysicsWorld::WriteBack() {
     bool wrote = false;
+    written_.clear();
     for (Rigidbody2D* rb : bodies_) {
         auto& rt = rb->rt_;
         if (rt.body->GetType() == b2_staticBody || rb->gameObject() == nullptr) continue;
         Vector2 p = FromB2(rt.body->GetPosition());
         float angle = rt.body->GetAngle();
         if (p == rt.bodyPosition && angle == rt.bodyAngle) continue;
-        RectTransform& t = rb->transform();
-        t.SetPosition({p.x, p.y, t.position().z});
+        GameObject& object = *rb->gameObject();
+        RectTransform& t = object.transform();
+        // The depth stays. The sync at the start of the step left it in the memo, which holds
+        // until this loop writes the object or one of its ancestors.
+        const bool fresh =
+            rt.poseMemo.valid && rt.poseMemo.checkedPass == poses_.pass() && !UnderWritten(object);
+        t.SetPosition({p.x, p.y, fresh ? rt.poseMemo.pose.z : t.position().z});
         if (angle != rt.bodyAngle) t.SetRotationZ(angle * mathf::kRad2Deg);
+        written_.push_back(&object);
         rt.bodyPosition = p;
         rt.bodyAngle = angle;
         wrote = true;

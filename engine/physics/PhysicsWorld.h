@@ -114,6 +114,8 @@ private:
     void ApplyPendingForces();
     bool AnyAwake() const;
     void WriteBack();
+    // Whether this write-back already moved the object or one of its ancestors.
+    bool UnderWritten(const GameObject& object) const;
     void Dispatch();
     // OnTriggerEnter2D(other) to every component of self's object, while both stay in the world.
     void Deliver(const TriggerNotice& notice, bool toA);
@@ -130,6 +132,7 @@ private:
     std::vector<TriggerNotice> notices_;
     std::vector<std::shared_ptr<Component>> receivers_;
     std::vector<Collider2D*> riders_;
+    std::vector<const GameObject*> written_;  // objects moved by the current write-back
     // Fixtures whose boxes touch the square of half size `halfSize` around `center` (reuses
     // one buffer, so no query allocates).
     const std::vector<b2Fixture*>& FixturesNear(b2Vec2 center, float halfSize);

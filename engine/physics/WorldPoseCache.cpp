@@ -89,7 +89,7 @@ WorldPose WorldPoseCache::Compute(const GameObject& object, const Parent* parent
     Vector3 anchored = t.anchoredPosition3D();
     WorldPose pose;
     if (parent == nullptr) {
-        pose = {{anchored.x, anchored.y}, t.localRotationZ, {t.localScale.x, t.localScale.y}};
+        pose = {{anchored.x, anchored.y}, t.localRotationZ, {t.localScale.x, t.localScale.y}, anchored.z};
     } else {
         const Parent& p = *parent;
         // The anchor reference inside the parent's rectangle, as RectTransform::localPosition has it.
@@ -100,7 +100,8 @@ WorldPose WorldPoseCache::Compute(const GameObject& object, const Parent* parent
         Vector3 world = p.toWorld.Apply(local);
         pose = {{world.x, world.y},
                 p.rotation + t.localRotationZ,
-                {p.scale.x * t.localScale.x, p.scale.y * t.localScale.y}};
+                {p.scale.x * t.localScale.x, p.scale.y * t.localScale.y},
+                world.z};
     }
 #ifdef ZR_VALIDATE
     // The shortcut must agree with the transform's own answer.

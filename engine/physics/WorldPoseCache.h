@@ -23,6 +23,7 @@ struct WorldPose {
     Vector2 position;
     float rotation = 0.f;  // degrees
     Vector2 scale{1.f, 1.f};
+    float z = 0.f;  // world depth, as RectTransform::position() has it
 };
 
 // The layout fields of one transform that its pose depends on.
@@ -42,6 +43,7 @@ struct PoseMemo {
 class WorldPoseCache {
 public:
     void Begin() { ++pass_; }
+    uint64_t pass() const { return pass_; }
     WorldPose Get(const GameObject& object);
     // The same, reusing `memo` when nothing it depends on changed (then `reused` is set), and
     // refreshing it otherwise. A memo already compared in this pass is handed back as it is.
