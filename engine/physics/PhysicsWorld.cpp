@@ -455,7 +455,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     // The transform was moved (a tween, or the game placing the object): the body goes there.
     float angle = pose.rotation * mathf::kDeg2Rad;
     rt.body->SetTransform(ToB2(pose.position), angle);
-    if (rt.body->GetType() != b2_staticBody) rt.body->SetAwake(true);
+    if (rt.body->GetType() != b2_staticBody && !Idle(*rt.body)) rt.body->SetAwake(true);
     touched_ = true;
     rt.posePosition = pose.position;
     rt.poseRotation = pose.rotation;
@@ -463,6 +463,18 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     rt.bodyAngle = angle;
     for (Collider2D* c : rt.colliders)
         c->rt_.moved = true;
+}
+
+bool PhysicsWorld::Idle(const b2Body& body) {
+    // A kinematic body at rest whose shapes are all triggers: a step would neither move it nor
+    // let it touch anything (sensor contacts join no island), so waking it would only make every
+    // step solve it until it falls asleep again. Trigger notices do not depend on sleep.
+    if (body.GetType() != b2_kinematicBody || body.GetAngularVelocity() != 0.f) return false;
+    const b2Vec2 v = body.GetLinearVelocity();
+    if (v.x != 0.f || v.y != 0.f) return false;
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext())
+        if (!f->IsSensor()) return false;
+    return true;
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {

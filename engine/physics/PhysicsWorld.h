@@ -110,6 +110,7 @@ private:
     bool ResolveLayer(Collider2D& c);
 
     void SyncBody(Rigidbody2D& rb);
+    static bool Idle(const b2Body& body);
     void SyncCollider(Collider2D& c);
     void ApplyPendingForces();
     bool AnyAwake() const;
