@@ -450,7 +450,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     auto& rt = rb.rt_;
     if (rb.gameObject() == nullptr) return;  // object freed without its hooks; inert until destroyed
-    WorldPose pose = poses_.Get(*rb.gameObject(), rt.poseMemo);
+    const WorldPose& pose = poses_.Refresh(*rb.gameObject(), rt.poseMemo);
     if (pose.position == rt.posePosition && pose.rotation == rt.poseRotation) return;
     // The transform was moved (a tween, or the game placing the object): the body goes there.
     float angle = pose.rotation * mathf::kDeg2Rad;
@@ -483,7 +483,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     // A body shares its object with its colliders, and bodies are synced first: its memo is
     // already up to date for this pass.
     PoseMemo& memo = rt.attached != nullptr ? rt.attached->rt_.poseMemo : rt.poseMemo;
-    WorldPose pose = poses_.Get(*c.gameObject(), memo);
+    const WorldPose& pose = poses_.Refresh(*c.gameObject(), memo);
     // Nothing it reads changed since its last sync: nothing to do.
     if (rt.synced && memo.revision == rt.syncedPoseRevision && rt.syncedSettings == c.settings_ &&
         rt.syncedLayerVersion == c.gameObject()->layerVersion() &&
@@ -616,7 +616,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody2D* rb : bodies_) {
         auto& rt = rb->rt_;
         if (rt.body->GetType() == b2_staticBody || rb->gameObject() == nullptr) continue;
-        WorldPose pose = poses_.Get(*rb->gameObject(), rt.poseMemo);
+        const WorldPose& pose = poses_.Refresh(*rb->gameObject(), rt.poseMemo);
         rt.posePosition = pose.position;
         rt.poseRotation = pose.rotation;
     }

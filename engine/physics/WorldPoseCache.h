@@ -48,6 +48,12 @@ public:
     // The same, reusing `memo` when nothing it depends on changed (then `reused` is set), and
     // refreshing it otherwise. A memo already compared in this pass is handed back as it is.
     WorldPose Get(const GameObject& object, PoseMemo& memo, bool* reused = nullptr);
+    // The same, handing back the memo's pose; the check for a memo already compared in this pass
+    // is inline, as a collider on a body asks right after its body did.
+    const WorldPose& Refresh(const GameObject& object, PoseMemo& memo) {
+        if (!(memo.valid && memo.checkedPass == pass_)) Get(object, memo);
+        return memo.pose;
+    }
     // Poses computed rather than taken from a memo, since the start (for tests of the tracking).
     uint64_t computed() const { return computed_; }
 
