@@ -127,21 +127,30 @@ WorldPose WorldPoseCache::Get(const GameObject& object, PoseMemo& memo, bool* re
         if (reused != nullptr) *reused = true;
         return memo.pose;
     }
+    Update(object, memo, reused);
+    return memo.pose;
+}
+
+void WorldPoseCache::Update(const GameObject& object, PoseMemo& memo, bool* reused) {
     memo.checkedPass = pass_;
     const GameObject* parent = object.parent();
-    const Parent* p = parent != nullptr ? &Lookup(*parent) : nullptr;
+    const Parent* p = nullptr;
+    if (parent != nullptr) {
+        // Siblings come in a row: the last entry, already compared in this pass, is the usual answer.
+        const Parent& last = parents_[static_cast<size_t>(last_)];
+        p = count_ > 0 && last.object == parent && last.checkedPass == pass_ ? &last : &Lookup(*parent);
+    }
     const uint64_t stamp = p != nullptr ? p->stamp : 0;
     const PoseInputs own = InputsOf(object.transform());
     const bool same = memo.valid && memo.parentStamp == stamp && SameBits(memo.own, own);
     if (reused != nullptr) *reused = same;
-    if (same) return memo.pose;
+    if (same) return;
     ++computed_;
     memo.valid = true;
     memo.parentStamp = stamp;
     memo.own = own;
     memo.revision = nextRevision_++;
     memo.pose = Compute(object, p);
-    return memo.pose;
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ public:
     // The same, handing back the memo's pose; the check for a memo already compared in this pass
     // is inline, as a collider on a body asks right after its body did.
     const WorldPose& Refresh(const GameObject& object, PoseMemo& memo) {
-        if (!(memo.valid && memo.checkedPass == pass_)) Get(object, memo);
+        if (!(memo.valid && memo.checkedPass == pass_)) Update(object, memo, nullptr);
         return memo.pose;
     }
     // Poses computed rather than taken from a memo, since the start (for tests of the tracking).
@@ -71,6 +71,7 @@ private:
         Vector3 scale;
     };
     const Parent& Lookup(const GameObject& parent);
+    void Update(const GameObject& object, PoseMemo& memo, bool* reused);
     WorldPose Compute(const GameObject& object, const Parent* parent) const;
 
     static constexpr int kSlots = 8;
