@@ -40,10 +40,11 @@ bool SameChain(const std::vector<PoseInputs>& a, const std::vector<PoseInputs>& 
 }  // namespace
 
 PoseInputs WorldPoseCache::InputsOf(const RectTransform& t) {
+    // In the order the fields lie in the transform, so the copy is a few wide moves.
     const Vector3 anchored = t.anchoredPosition3D();
-    return {anchored.x,    anchored.y,     anchored.z,     t.anchorMin.x,  t.anchorMin.y,
-            t.anchorMax.x, t.anchorMax.y,  t.pivot.x,      t.pivot.y,      t.sizeDelta.x,
-            t.sizeDelta.y, t.localScale.x, t.localScale.y, t.localScale.z, t.localRotationZ};
+    return {t.anchorMin.x,  t.anchorMin.y,    t.anchorMax.x, t.anchorMax.y,  t.pivot.x,
+            t.pivot.y,      t.sizeDelta.x,    t.sizeDelta.y, t.localScale.x, t.localScale.y,
+            t.localScale.z, t.localRotationZ, anchored.x,    anchored.y,     anchored.z};
 }
 
 const WorldPoseCache::Parent& WorldPoseCache::Lookup(const GameObject& parent) {
