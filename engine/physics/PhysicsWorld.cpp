@@ -443,8 +443,10 @@ void PhysicsWorld::SyncTransforms() {
     poses_.Begin();
     for (Rigidbody2D* rb : bodies_)
         SyncBody(*rb);
+    // Nothing a sync does renames layers or changes the matrix.
+    const unsigned layers = PhysicsLayers::Instance().revision();
     for (Collider2D* c : colliders_)
-        SyncCollider(*c);
+        SyncCollider(*c, layers);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
@@ -477,17 +479,17 @@ bool PhysicsWorld::Idle(const b2Body& body) {
     return true;
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& c) {
+void PhysicsWorld::SyncCollider(Collider2D& c, unsigned layersRevision) {
     auto& rt = c.rt_;
-    if (rt.fixture == nullptr || c.gameObject() == nullptr) return;
+    GameObject* object = c.gameObject();
+    if (rt.fixture == nullptr || object == nullptr) return;
     // A body shares its object with its colliders, and bodies are synced first: its memo is
     // already up to date for this pass.
     PoseMemo& memo = rt.attached != nullptr ? rt.attached->rt_.poseMemo : rt.poseMemo;
-    const WorldPose& pose = poses_.Refresh(*c.gameObject(), memo);
+    const WorldPose& pose = poses_.Refresh(*object, memo);
     // Nothing it reads changed since its last sync: nothing to do.
     if (rt.synced && memo.revision == rt.syncedPoseRevision && rt.syncedSettings == c.settings_ &&
-        rt.syncedLayerVersion == c.gameObject()->layerVersion() &&
-        rt.layerRevision == PhysicsLayers::Instance().revision())
+        rt.syncedLayerVersion == object->layerVersion() && rt.layerRevision == layersRevision)
         return;
     if (rt.ownBody != nullptr && (pose.position != rt.posePosition || pose.rotation != rt.poseRotation)) {
         rt.ownBody->SetTransform(ToB2(pose.position), pose.rotation * mathf::kDeg2Rad);

@@ -111,7 +111,7 @@ private:
 
     void SyncBody(Rigidbody2D& rb);
     static bool Idle(const b2Body& body);
-    void SyncCollider(Collider2D& c);
+    void SyncCollider(Collider2D& c, unsigned layersRevision);
     void ApplyPendingForces();
     bool AnyAwake() const;
     void WriteBack();
