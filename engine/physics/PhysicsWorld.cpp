@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureQuery.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeTests.h"
 #include "engine/platform/Log.h"
@@ -95,18 +96,6 @@ private:
     float length_;
     Accepts accepts_;
     Before before_;
-};
-
-class CollectOverlaps : public b2QueryCallback {
-public:
-    explicit CollectOverlaps(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
 };
 
 }  // namespace
@@ -667,8 +656,7 @@ const std::vector<b2Fixture*>& PhysicsWorld::FixturesNear(b2Vec2 center, float h
     box.lowerBound = center - b2Vec2(halfSize, halfSize);
     box.upperBound = center + b2Vec2(halfSize, halfSize);
     candidates_.clear();
-    CollectOverlaps collect(candidates_);
-    world_->QueryAABB(&collect, box);
+    QueryFixtures(*world_, box, candidates_);
     return candidates_;
 }
 

@@ -5,6 +5,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureQuery.h"
 #include "engine/physics/LayerContactFilter.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,18 +13,6 @@
 
 namespace engine {
 namespace {
-
-class CollectFixtures : public b2QueryCallback {
-public:
-    explicit CollectFixtures(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-};
 
 bool Participates(const b2Fixture* f) {
     return f != nullptr && f->GetBody()->IsEnabled();
@@ -90,8 +79,7 @@ void TriggerTracker::FindNew(b2World& world, Collider2D& c, std::vector<TriggerN
         box.upperBound = b2Max(box.upperBound, box.upperBound + back);
     }
     candidates_.clear();
-    CollectFixtures collect(candidates_);
-    world.QueryAABB(&collect, box);
+    QueryFixtures(world, box, candidates_);
     for (b2Fixture* f : candidates_) {
         Collider2D* other = LayerContactFilter::ColliderOf(f);
         if (other == nullptr || other == &c || !Eligible(c, *other)) continue;
