@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -74,5 +75,51 @@ void BM_RaycastAgainstCircles(benchmark::State& state) {
     world.Reset();
 }
 BENCHMARK(BM_RaycastAgainstCircles)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// One physics step over a board of `n` pieces (kinematic trigger circles in one container) and a
+// shot: with nothing moved, with the shot flying, and with the whole board sliding, as after a
+// row is added. A step should cost in proportion to what moved.
+void BM_PhysicsStepOnABoard(benchmark::State& state) {
+    ResetEngine();
+    auto& world = engine::PhysicsWorld::Instance();
+    world.Reset();
+    const int n = static_cast<int>(state.range(0));
+    const int moving = static_cast<int>(state.range(1));  // 0 nothing, 1 the shot, 2 the board
+    auto* board = engine::GameObject::Create("board");
+    auto addPiece = [](engine::GameObject* parent, const char* name, engine::Vector2 at, float radius) {
+        auto* piece = engine::GameObject::Create(name, parent);
+        piece->SetLayer("Bubble");
+        piece->transform().SetLocalPosition({at.x, at.y, 0});
+        auto* circle = piece->AddComponent<engine::CircleCollider2D>();
+        circle->SetRadius(radius);
+        circle->SetIsTrigger(true);
+        piece->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        return piece;
+    };
+    for (int i = 0; i < n; ++i) {
+        const int row = i / 11, col = i % 11;
+        addPiece(board, "bubble", {col * 1.0f + (row % 2) * 0.5f, 20.f - row * 0.87f}, 0.5f);
+    }
+    auto* shot = addPiece(nullptr, "shot", {5.f, -5.f}, 0.45f);
+    for (int i = 0; i < 60; ++i)  // settled: everything asleep
+        world.Step(1.f / 60.f);
+    float t = 0.f;
+    for (auto _ : state) {
+        t += 1.f / 60.f;
+        const float wave = t - static_cast<float>(static_cast<int>(t));  // 0..1 every second
+        if (moving == 1) shot->transform().SetLocalPosition({5.f, -5.f + 10.f * wave, 0});
+        if (moving == 2) board->transform().SetLocalPosition({0, -wave, 0});
+        world.Step(1.f / 60.f);
+    }
+    state.counters["pairs"] = static_cast<double>(world.triggerPairCount());
+    ResetEngine();
+    world.Reset();
+}
+BENCHMARK(BM_PhysicsStepOnABoard)
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Args({200, 2})
+    ->ArgNames({"pieces", "moving"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
