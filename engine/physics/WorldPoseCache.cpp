@@ -105,11 +105,12 @@ WorldPose WorldPoseCache::Compute(const GameObject& object, const Parent* parent
                 world.z};
     }
 #ifdef ZR_VALIDATE
-    // The shortcut must agree with the transform's own answer.
+    // The shortcut must agree with the transform's own answer; the depth bit for bit, as the
+    // write-back puts it back.
     Vector3 full = t.position();
     float tol = 1e-3f * (1.f + std::fabs(full.x) + std::fabs(full.y));
     if (std::fabs(full.x - pose.position.x) > tol || std::fabs(full.y - pose.position.y) > tol ||
-        std::fabs(t.rotationZ() - pose.rotation) > 1e-3f) {
+        std::fabs(t.rotationZ() - pose.rotation) > 1e-3f || BitsOf(full.z) != BitsOf(pose.z)) {
         Log::Error("WorldPoseCache disagrees with RectTransform for '" + object.name() + "'");
         std::abort();
     }
