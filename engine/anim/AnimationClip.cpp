@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -25,36 +26,93 @@ float AnimationCurve::Evaluate(float time) const {
     return prev->value + (next->value - prev->value) * u;
 }
 
-AnimationPose AnimationClip::Sample(float time) const {
+namespace {
+
+void Combine(AnimationPose& pose, AnimProperty property, float v) {
+    switch (property) {
+        case AnimProperty::Scale:
+            pose.scaleX *= v;
+            pose.scaleY *= v;
+            break;
+        case AnimProperty::ScaleX:
+            pose.scaleX *= v;
+            break;
+        case AnimProperty::ScaleY:
+            pose.scaleY *= v;
+            break;
+        case AnimProperty::Rotation:
+            pose.rotation += v;
+            break;
+        case AnimProperty::X:
+            pose.x += v;
+            break;
+        case AnimProperty::Y:
+            pose.y += v;
+            break;
+        case AnimProperty::Alpha:
+            pose.alpha *= v;
+            break;
+    }
+}
+
+}  // namespace
+
+void AnimationClip::Prepare() {
+    tracks_.clear();
+    spans_.clear();
+    startsAt_ = std::numeric_limits<float>::infinity();
+    endsAt_ = -std::numeric_limits<float>::infinity();
+    afterPose_ = AnimationPose{};
+    for (const auto& c : curves_) {
+        const auto& k = c.keys;
+        Track t{c.property,
+                k.front().time,
+                k.front().value,
+                k.back().time,
+                k.back().value,
+                static_cast<std::uint32_t>(spans_.size()),
+                0};
+        for (std::size_t i = 1; i < k.size(); ++i)
+            spans_.push_back({k[i].time, k[i - 1].time, k[i - 1].value, k[i].value - k[i - 1].value,
+                              k[i].time - k[i - 1].time});
+        t.end = static_cast<std::uint32_t>(spans_.size());
+        tracks_.push_back(t);
+        startsAt_ = std::min(startsAt_, t.firstTime);
+        endsAt_ = std::max(endsAt_, t.lastTime);
+        Combine(afterPose_, c.property, t.lastValue);
+    }
+    startPose_ = Evaluate(startsAt_);
+    endPose_ = Evaluate(endsAt_);
+}
+
+AnimationPose AnimationClip::Evaluate(float time) const {
     AnimationPose pose;
-    for (const auto& c : curves) {
-        float v = c.Evaluate(time);
-        switch (c.property) {
-            case AnimProperty::Scale:
-                pose.scaleX *= v;
-                pose.scaleY *= v;
-                break;
-            case AnimProperty::ScaleX:
-                pose.scaleX *= v;
-                break;
-            case AnimProperty::ScaleY:
-                pose.scaleY *= v;
-                break;
-            case AnimProperty::Rotation:
-                pose.rotation += v;
-                break;
-            case AnimProperty::X:
-                pose.x += v;
-                break;
-            case AnimProperty::Y:
-                pose.y += v;
-                break;
-            case AnimProperty::Alpha:
-                pose.alpha *= v;
-                break;
+    for (const Track& t : tracks_) {
+        float v;
+        if (time <= t.firstTime) {
+            v = t.firstValue;
+        } else if (time >= t.lastTime || t.begin == t.end) {
+            v = t.lastValue;
+        } else {
+            // The first span ending after `time` (the last one for a NaN time), as
+            // AnimationCurve::Evaluate finds it.
+            const Span* s = spans_.data() + t.begin;
+            const Span* last = spans_.data() + t.end - 1;
+            while (s != last && !(time < s->end))
+                ++s;
+            float u = s->length > 0.f ? (time - s->from) / s->length : 1.f;
+            v = s->value + s->delta * u;
         }
+        Combine(pose, t.property, v);
     }
     return pose;
+}
+
+AnimationPose AnimationClip::Sample(float time) const {
+    if (time > endsAt_) return afterPose_;
+    if (time == endsAt_) return endPose_;
+    if (time <= startsAt_) return startPose_;
+    return Evaluate(time);
 }
 
 std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data) {
@@ -84,7 +142,7 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data)
                              [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
             if (curve.keys.empty()) continue;
             lastKey = std::max(lastKey, curve.keys.back().time);
-            clip.curves.push_back(std::move(curve));
+            clip.curves_.push_back(std::move(curve));
         }
     }
     if (auto events = data.find("events"); events != data.end() && events->is_array()) {
@@ -100,6 +158,7 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data)
     }
     // A clip without a duration lasts until its last key.
     if (clip.duration <= 0.f) clip.duration = lastKey;
+    clip.Prepare();
     return clip;
 }
 

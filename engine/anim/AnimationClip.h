@@ -6,6 +6,8 @@
 // Curves: "scale", "scaleX", "scaleY", "rotation" (degrees), "x", "y" (offsets in the parent's
 // units), "alpha". Keys are [time, value], interpolated linearly, held before the first and
 // after the last key.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,15 +42,45 @@ struct AnimationPose {
     float alpha = 1.f;
 };
 
-struct AnimationClip {
+class AnimationClip {
+public:
     std::string name;
     float duration = 0.f;
-    std::vector<AnimationCurve> curves;
     std::vector<AnimationEvent> events;  // sorted by time
 
+    // Exactly the pose of evaluating each curve (AnimationCurve::Evaluate) and combining them in
+    // order; held stretches before the first and after the last key come precomputed.
     AnimationPose Sample(float time) const;
+    const std::vector<AnimationCurve>& curves() const { return curves_; }
     // None (logged) when `data` is not a clip; damaged curves and events are skipped.
     static std::optional<AnimationClip> FromJson(const nlohmann::json& data);
+
+private:
+    // A curve flattened into spans between neighbouring keys, so a sample reads one array.
+    struct Span {
+        float end;   // the later key's time
+        float from;  // the earlier key's time
+        float value;
+        float delta;  // later value minus earlier value
+        float length;
+    };
+    struct Track {
+        AnimProperty property;
+        float firstTime, firstValue, lastTime, lastValue;
+        std::uint32_t begin, end;  // spans_[begin, end), never empty between two keys
+    };
+    void Prepare();
+    AnimationPose Evaluate(float time) const;
+
+    std::vector<AnimationCurve> curves_;
+    std::vector<Track> tracks_;
+    std::vector<Span> spans_;
+    // At or before the earliest first key every curve gives its first value; past the latest
+    // last key every curve gives its last. Exactly at that key a curve whose keys all share its
+    // time still gives its first value, so that pose is kept on its own.
+    float startsAt_ = std::numeric_limits<float>::infinity();
+    float endsAt_ = -std::numeric_limits<float>::infinity();
+    AnimationPose startPose_, endPose_, afterPose_;
 };
 
 }  // namespace engine

@@ -168,15 +168,6 @@ AnimationPose AnimationPlayer::Pose() const {
     return pose;
 }
 
-void AnimationPlayer::Blend(AnimationPose& into, const AnimationPose& p) {
-    into.scaleX *= p.scaleX;
-    into.scaleY *= p.scaleY;
-    into.rotation += p.rotation;
-    into.x += p.x;
-    into.y += p.y;
-    into.alpha *= p.alpha;
-}
-
 bool AnimationPlayer::IsPlaying() const {
     for (const auto& [id, t] : tracks_)
         if (t.current && (t.current->loop || !t.current->complete || !t.queue.empty())) return true;

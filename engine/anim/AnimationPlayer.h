@@ -51,7 +51,14 @@ public:
     void Update(float dt);
     AnimationPose Pose() const;
     // Adds one track's pose onto `into` (scales and alphas multiply, offsets and angles add).
-    static void Blend(AnimationPose& into, const AnimationPose& track);
+    static void Blend(AnimationPose& into, const AnimationPose& p) {
+        into.scaleX *= p.scaleX;
+        into.scaleY *= p.scaleY;
+        into.rotation += p.rotation;
+        into.x += p.x;
+        into.y += p.y;
+        into.alpha *= p.alpha;
+    }
     bool IsPlaying() const;
     // Whether something plays and all of it loops with nothing queued: it moves without end.
     bool OnlyLoops() const;

@@ -188,7 +188,7 @@ TEST(AnimClipTest, DamagedClipDataKeepsWhatReads) {
         "events": [{"time": "soon", "name": "e"}, {"time": 0.1, "name": "ok"}]})"));
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->duration, 0.5f);  // from its last key
-    ASSERT_EQ(clip->curves.size(), 1u);
+    ASSERT_EQ(clip->curves().size(), 1u);
     EXPECT_FLOAT_EQ(clip->Sample(0.25f).scaleX, 1.5f);
     ASSERT_EQ(clip->events.size(), 1u);
     EXPECT_FALSE(engine::AnimationClip::FromJson(json::array()));
