@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -83,6 +84,11 @@ void AnimationClip::Prepare() {
     }
     startPose_ = Evaluate(startsAt_);
     endPose_ = Evaluate(endsAt_);
+    memo_.clear();
+    memoSlots_ = 1;
+    const float frames = (endsAt_ - startsAt_) * kMemoRate;
+    while (memoSlots_ < kMemoMaxSlots && static_cast<float>(memoSlots_) < frames + 2.f)
+        memoSlots_ *= 2;
 }
 
 AnimationPose AnimationClip::Evaluate(float time) const {
@@ -112,7 +118,26 @@ AnimationPose AnimationClip::Sample(float time) const {
     if (time > endsAt_) return afterPose_;
     if (time == endsAt_) return endPose_;
     if (time <= startsAt_) return startPose_;
-    return Evaluate(time);
+    std::uint32_t bits;
+    std::memcpy(&bits, &time, sizeof bits);
+    if (memo_.empty()) {
+        // An empty slot holds a time no frame clock makes, sampled like any other.
+        constexpr std::uint32_t kUnused = 0xFFFFFFFFu;
+        float unused;
+        std::memcpy(&unused, &kUnused, sizeof unused);
+        memo_.assign(memoSlots_, Memo{kUnused, Evaluate(unused)});
+    }
+    // The nearest frame since the first key (a NaN or far time shares slot 0).
+    const float frame = (time - startsAt_) * kMemoRate + 0.5f;
+    const std::size_t index = frame < static_cast<float>(kMemoMaxSlots * 64)
+                                  ? static_cast<std::size_t>(frame) & (memoSlots_ - 1)
+                                  : 0;
+    Memo& slot = memo_[index];
+    if (slot.time != bits) {
+        slot.time = bits;
+        slot.pose = Evaluate(time);
+    }
+    return slot.pose;
 }
 
 std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& data) {

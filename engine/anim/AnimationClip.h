@@ -72,6 +72,18 @@ private:
     void Prepare();
     AnimationPose Evaluate(float time) const;
 
+    // Samples remembered by the exact bits of their time: every copy of an effect plays its clip
+    // through the same sequence of frame times, so most samples were taken already by an earlier
+    // copy. A slot per frame of the keyed stretch (at 60 frames a second, up to a few seconds).
+    // The frame loop is the only caller, so the memo needs no lock.
+    struct Memo {
+        std::uint32_t time;
+        AnimationPose pose;
+    };
+    static constexpr float kMemoRate = 60.f;
+    static constexpr std::size_t kMemoMaxSlots = 256;
+    std::size_t memoSlots_ = 1;  // a power of two
+
     std::vector<AnimationCurve> curves_;
     std::vector<Track> tracks_;
     std::vector<Span> spans_;
@@ -81,6 +93,7 @@ private:
     float startsAt_ = std::numeric_limits<float>::infinity();
     float endsAt_ = -std::numeric_limits<float>::infinity();
     AnimationPose startPose_, endPose_, afterPose_;
+    mutable std::vector<Memo> memo_;  // made on the first sample between keys
 };
 
 }  // namespace engine
