@@ -102,6 +102,12 @@ void AnimationPlayer::Update(float dt) {
         auto& t = entry.second;
         if (!t.current) continue;
         TrackEntry* e = t.current.get();
+        // A finished one-shot with nothing queued only holds its last pose: its events lie behind
+        // it and its completion was sent, so its clock is all that moves.
+        if (e->complete && !e->loop && t.queue.empty()) {
+            e->time += dt;
+            continue;
+        }
         // A notice may replace the entry, so it is held from the first notice on; until then
         // nothing can, and most frames fire none (a shared count costs atomics every frame).
         std::shared_ptr<TrackEntry> hold;
