@@ -56,10 +56,10 @@ float Timeline::duration() const {
 }
 
 AnimationPose Timeline::Pose() const {
-    AnimationPose pose;
-    if (run_.clip != nullptr)
-        AnimationPlayer::Blend(pose, run_.clip->Sample(std::min(run_.time, run_.clip->duration)));
-    return pose;
+    // The clip's pose as it is: blending it onto the neutral pose would change no bit (sampled
+    // offsets and angles are never -0).
+    if (run_.clip == nullptr) return {};
+    return run_.clip->Sample(std::min(run_.time, run_.clip->duration));
 }
 
 void Timeline::Update() {
