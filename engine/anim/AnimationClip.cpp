@@ -114,10 +114,7 @@ AnimationPose AnimationClip::Evaluate(float time) const {
     return pose;
 }
 
-AnimationPose AnimationClip::Sample(float time) const {
-    if (time > endsAt_) return afterPose_;
-    if (time == endsAt_) return endPose_;
-    if (time <= startsAt_) return startPose_;
+AnimationPose AnimationClip::SampleBetweenKeys(float time) const {
     std::uint32_t bits;
     std::memcpy(&bits, &time, sizeof bits);
     if (memo_.empty()) {

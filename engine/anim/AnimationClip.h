@@ -50,7 +50,12 @@ public:
 
     // Exactly the pose of evaluating each curve (AnimationCurve::Evaluate) and combining them in
     // order; held stretches before the first and after the last key come precomputed.
-    AnimationPose Sample(float time) const;
+    AnimationPose Sample(float time) const {
+        if (time > endsAt_) return afterPose_;
+        if (time == endsAt_) return endPose_;
+        if (time <= startsAt_) return startPose_;
+        return SampleBetweenKeys(time);
+    }
     const std::vector<AnimationCurve>& curves() const { return curves_; }
     // None (logged) when `data` is not a clip; damaged curves and events are skipped.
     static std::optional<AnimationClip> FromJson(const nlohmann::json& data);
@@ -71,6 +76,7 @@ private:
     };
     void Prepare();
     AnimationPose Evaluate(float time) const;
+    AnimationPose SampleBetweenKeys(float time) const;
 
     // Samples remembered by the exact bits of their time: every copy of an effect plays its clip
     // through the same sequence of frame times, so most samples were taken already by an earlier
