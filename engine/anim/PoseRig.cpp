@@ -19,15 +19,6 @@ void PoseRig::Bind(GameObject& owner) {
     restAlpha = group_->alpha;
 }
 
-void PoseRig::Apply(const AnimationPose& pose) {
-    if (rig_ == nullptr) return;
-    auto& t = rig_->transform();
-    t.localScale = {restScale.x * pose.scaleX, restScale.y * pose.scaleY, restScale.z};
-    t.localRotationZ = restRotation + pose.rotation;
-    if (offsets_) t.SetAnchoredPosition({restPosition.x + pose.x, restPosition.y + pose.y});
-    if (group_ != nullptr) group_->alpha = restAlpha * pose.alpha;
-}
-
 void PoseRig::Rest() {
     Apply(AnimationPose{});
 }

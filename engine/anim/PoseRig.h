@@ -3,12 +3,11 @@
 // code may move the animated object freely), else the object itself, relative to the rig's
 // rest pose taken on first use. Alpha goes through a CanvasGroup on the rig.
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
-
-class GameObject;
-class CanvasGroup;
 
 class PoseRig {
 public:
@@ -17,7 +16,15 @@ public:
     PoseRig(const PoseRig&) {}
     PoseRig& operator=(const PoseRig&) = delete;
     void Bind(GameObject& owner);
-    void Apply(const AnimationPose& pose);
+    // Inline: every playing animation poses its rig each frame.
+    void Apply(const AnimationPose& pose) {
+        if (rig_ == nullptr) return;
+        auto& t = rig_->transform();
+        t.localScale = {restScale.x * pose.scaleX, restScale.y * pose.scaleY, restScale.z};
+        t.localRotationZ = restRotation + pose.rotation;
+        if (offsets_) t.SetAnchoredPosition({restPosition.x + pose.x, restPosition.y + pose.y});
+        if (group_ != nullptr) group_->alpha = restAlpha * pose.alpha;
+    }
     // Back to the rest pose.
     void Rest();
     GameObject* rig() const { return rig_; }
