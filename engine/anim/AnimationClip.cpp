@@ -13,7 +13,8 @@ namespace engine {
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0.f;
     if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
+    // A single key (reached here only by a NaN time) has no span after it.
+    if (time >= keys.back().time || keys.size() == 1) return keys.back().value;
     // Curves hold a handful of keys: a forward scan beats a binary search and finds the same
     // pair: the first key after `time`, which exists since time < the last key's (a NaN time
     // stops at the last key).

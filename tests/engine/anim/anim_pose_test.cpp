@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -107,14 +108,9 @@ std::array<std::uint32_t, 6> Bits(const AnimationPose& p) {
 TEST(AnimPoseTest, ClipSamplesMatchThePlainCurvesAtEveryTime) {
     auto clips = Clips();
     for (const auto& [name, clip] : *clips) {
-        std::vector<float> times = {-1.f,
-                                    0.f,
-                                    1.f,
-                                    2.f,
-                                    1e9f,
-                                    -std::numeric_limits<float>::infinity(),
-                                    std::numeric_limits<float>::infinity(),
-                                    -0.f};
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        std::vector<float> times = {
+            -1.f, 0.f, 1.f, 2.f, 1e9f, -kInf, kInf, -0.f, std::numeric_limits<float>::quiet_NaN()};
         for (const auto& c : clip.curves())
             for (const auto& k : c.keys) {
                 times.push_back(k.time);
