@@ -10,6 +10,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    NotifyWatcher();
     for (auto& c : components_)
         c->gameObject_ = nullptr;
     for (auto& ch : children_)
@@ -117,6 +118,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) NotifyWatcher();
     // Only components the frame walk lists make it walk again, and only when they come on: the
     // kept lists skip what went off, so they still match a fresh walk. Children answer for
     // themselves.
@@ -152,6 +154,7 @@ void GameObject::MarkDestroyed() {
     RefreshActive(false);  // OnDisable down the tree while it is still whole
     destroyed_ = true;
     activeInHierarchy_ = false;
+    NotifyWatcher();
     auto children = children_;
     for (auto& ch : children)
         ch->MarkDestroyed();

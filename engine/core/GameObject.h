@@ -42,6 +42,12 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
+    // One-shot notice for a watcher (tweens asleep on a hidden object): a marked object calls the
+    // hook once when it comes on, is destroyed or is freed, and drops the mark.
+    using WatchHook = void (*)(GameObject& object);
+    static void SetWatchHook(WatchHook hook) { watchHook_ = hook; }
+    void SetWatched(bool watched) { watched_ = watched; }
+    bool watched() const { return watched_; }
 
     // Physics layer name ("Bubble", "TopWall" …); empty is the default layer.
     const std::string& layer() const { return layer_; }
@@ -130,11 +136,18 @@ private:
     // Something the frame walk lists may have come on here: this object and every ancestor may
     // hold it now, and the walk must be redone.
     void LoopEntriesMayHaveAppeared();
+    void NotifyWatcher() {
+        if (!watched_) return;
+        watched_ = false;
+        if (watchHook_ != nullptr) watchHook_(*this);
+    }
 
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool watched_ = false;
+    static inline WatchHook watchHook_ = nullptr;
     // The last frame walk found nothing to list in this subtree, and nothing came on since.
     bool loopFree_ = false;
     std::string layer_;
