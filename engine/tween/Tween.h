@@ -123,6 +123,9 @@ private:
     friend class SequenceTween;
 
     TweenId id_;
+    std::uint64_t order_ = 0;       // creation order, for the manager's lists
+    bool asleep_ = false;           // out of the frame's visits until its object comes on
+    double sleepClock_ = 0.0;       // the manager's clock when it fell asleep
     GameObject* target_ = nullptr;  // identity only; dereferenced only while link_ is alive
     std::weak_ptr<GameObject> link_;
     bool linked_ = false;
