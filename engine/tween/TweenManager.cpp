@@ -64,11 +64,12 @@ void TweenManager::StepClocks(float scaledDt, float unscaledDt) {
     if (exact_) {
         for (float dt : {scaledDt, unscaledDt}) {
             const double size = std::fabs(static_cast<double>(dt));
-            if (size > 0.0) {
+            // A step of at least 2^23 finest units has no finer last place; most frames stop here.
+            if (size > 0.0 && (finest_ == 0.0 || size < finest_ * 0x1p23)) {
                 // One unit in the last place of the float step (never finer than the smallest float).
                 int exponent = 0;
                 std::frexp(size, &exponent);
-                const double unit = std::max(std::ldexp(1.0, exponent - 24), std::ldexp(1.0, -149));
+                const double unit = std::max(std::ldexp(1.0, exponent - 24), 0x1p-149);
                 if (finest_ == 0.0 || unit < finest_) finest_ = unit;
             }
             span_ += size;
@@ -76,7 +77,7 @@ void TweenManager::StepClocks(float scaledDt, float unscaledDt) {
         // Every clock and tween time is a multiple of finest_ no larger than span_, so it is exact
         // while span_ stays below 2^53 units. Past that, sums may round: wake the sleepers while
         // their catch-up is still exact and step everything from now on.
-        if (finest_ > 0.0 && span_ >= std::ldexp(finest_, 53)) {
+        if (finest_ > 0.0 && span_ >= finest_ * 0x1p53) {
             WakeAll();
             exact_ = false;
         }
