@@ -45,8 +45,7 @@ long Tween::CurrentLoop() const {
     return static_cast<long>(std::floor((Elapsed() + kTimeEpsilon) / duration_));
 }
 
-void Tween::Fire(std::function<void()>& callback) {
-    if (!callback) return;
+void Tween::FireSet(std::function<void()>& callback) {
     TweenManager::BusyScope busy;
     auto fn = std::move(callback);
     callback = nullptr;

@@ -94,8 +94,10 @@ protected:
     virtual std::size_t childCount() const { return 0; }
     virtual Tween* child(std::size_t) const { return nullptr; }
 
-    // Runs a callback that may replace itself or kill its tween.
-    static void Fire(std::function<void()>& callback);
+    // Runs a callback that may replace itself or kill its tween. Most are unset: no call then.
+    static void Fire(std::function<void()>& callback) {
+        if (callback) FireSet(callback);
+    }
     void Die();
     void Rewind();
     long CurrentLoop() const;
@@ -119,6 +121,8 @@ protected:
     Tween* parent_ = nullptr;  // the sequence that drives it
 
 private:
+    static void FireSet(std::function<void()>& callback);
+
     friend class TweenManager;
     friend class SequenceTween;
 
