@@ -88,18 +88,29 @@ int FontLibrary::LineHeight(int fontIndex, int pixelSize) {
 std::shared_ptr<const Texture> FontLibrary::RenderText(std::string_view utf8, int fontIndex, int pixelSize,
                                                        int wrapWidth, TextLineAlign align) {
     if (utf8.empty()) return nullptr;
+    std::string text(utf8);
+    std::optional<PixelBuffer> pixels = RenderPixels(text, fontIndex, pixelSize, wrapWidth, align);
+    if (!pixels) return nullptr;
+    // Rendering is deterministic, so the pixels made again are the ones let go.
+    auto remake = [this, text = std::move(text), fontIndex, pixelSize, wrapWidth, align] {
+        return RenderPixels(text, fontIndex, pixelSize, wrapWidth, align).value_or(PixelBuffer());
+    };
+    return std::make_shared<const Texture>(std::move(*pixels), "text", std::move(remake));
+}
+
+std::optional<PixelBuffer> FontLibrary::RenderPixels(const std::string& utf8, int fontIndex, int pixelSize,
+                                                     int wrapWidth, TextLineAlign align) {
     TTF_Font* font = Open(fontIndex, pixelSize);
-    if (font == nullptr) return nullptr;
+    if (font == nullptr) return std::nullopt;
     TTF_SetFontWrappedAlign(font, align == TextLineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == TextLineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_LEFT);
-    std::string text(utf8);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrapWidth, 0)));
-    if (surface == nullptr) return nullptr;
+    if (surface == nullptr) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
-    if (rgba == nullptr) return nullptr;
+    if (rgba == nullptr) return std::nullopt;
     PixelBuffer pixels(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
@@ -109,7 +120,7 @@ std::shared_ptr<const Texture> FontLibrary::RenderText(std::string_view utf8, in
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return Texture::Make(std::move(pixels), "text");
+    return pixels;
 }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ public:
     // The face of a font index; an index outside the table falls back to 0. Null when no font at all.
     const Face* FaceFor(int fontIndex);
     // Renders UTF-8 text at `pixelSize`; lines break at '\n' and, when wrapWidth > 0, at words
-    // past that width. Null for empty text or when no font could be opened.
+    // past that width. Null for empty text or when no font could be opened. The texture makes its
+    // pixels again when a backend that copied them lets them go.
     std::shared_ptr<const Texture> RenderText(std::string_view utf8, int fontIndex, int pixelSize,
                                               int wrapWidth = 0, TextLineAlign align = TextLineAlign::Left);
     // Line height of a font in pixels, 0 when unavailable.
@@ -51,6 +52,9 @@ public:
 private:
     FontLibrary();
     TTF_Font* Open(int fontIndex, int pixelSize);
+    // The pixels RenderText's texture holds; nothing when the text could not be rendered.
+    std::optional<PixelBuffer> RenderPixels(const std::string& utf8, int fontIndex, int pixelSize,
+                                            int wrapWidth, TextLineAlign align);
     // Lets the font lookup go at exit (fontconfig's configuration).
     static void ReleaseLookup();
 

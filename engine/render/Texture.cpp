@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <optional>
 
 #include "engine/platform/Log.h"
 
@@ -24,16 +25,22 @@ Texture::Texture(std::string name, std::filesystem::path source, int width, int 
       source_(std::move(source)),
       released_(true) {}
 
+Texture::Texture(PixelBuffer pixels, std::string name, std::function<PixelBuffer()> remake)
+    : Texture(std::move(pixels), std::move(name)) {
+    remake_ = std::move(remake);
+}
+
 const PixelBuffer& Texture::pixels() const {
     std::lock_guard lock(mutex_);
     if (released_) {
         released_ = false;
-        auto read = PixelBuffer::ReadPng(source_);
-        if (read && read->width() == width_ && read->height() == height_) {
-            pixels_ = std::move(*read);
+        auto again = remake_ ? std::optional<PixelBuffer>(remake_()) : PixelBuffer::ReadPng(source_);
+        if (again && again->width() == width_ && again->height() == height_) {
+            pixels_ = std::move(*again);
         } else if (!reloadFailed_) {
             reloadFailed_ = true;
-            Log::Warning("Picture could not be read again: " + source_.string());
+            Log::Warning(remake_ ? "Picture could not be made again: " + name_
+                                 : "Picture could not be read again: " + source_.string());
         }
     }
     return pixels_;
@@ -41,7 +48,7 @@ const PixelBuffer& Texture::pixels() const {
 
 void Texture::ReleasePixels() const {
     std::lock_guard lock(mutex_);
-    if (source_.empty() || released_ || pixels_.empty()) return;
+    if ((source_.empty() && !remake_) || released_ || pixels_.empty()) return;
     pixels_ = PixelBuffer();
     released_ = true;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 
 #include "RenderFixture.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ScanlineRenderer.h"
 #include "engine/ui/Text.h"
 
 using engine::FontLibrary;
@@ -65,6 +67,28 @@ TEST(FontLibraryTest, LanguagesMapToTheGameFontTable) {
     for (const auto& languages : FontLibrary::FontTable())
         EXPECT_TRUE(FontLibrary::MatchFace(languages).has_value()) << languages.front();
     EXPECT_EQ(FontLibrary::Instance().FaceFor(99), FontLibrary::Instance().FaceFor(0));
+}
+
+// A window's rasterizer holds its own copy of a label; the label's pixels go meanwhile and come
+// back the same when asked for again (the copy was dropped, the device lost).
+TEST(FontLibraryTest, RenderedTextLetsItsPixelsGoOnceCopiedAndMakesTheSameOnesAgain) {
+    auto text =
+        FontLibrary::Instance().RenderText("Level 12\nПривет", 0, 40, 0, engine::TextLineAlign::Center);
+    ASSERT_TRUE(text);
+    const engine::PixelBuffer first = text->pixels();
+    ASSERT_FALSE(first.empty());
+
+    engine::ScanlineRenderer r(100, 100);
+    r.BeginFrame(engine::Color::Black());
+    r.DrawQuad({540.f, 960.f}, {1080.f, 1920.f}, 0.f, engine::Color::White(), text.get());
+    r.EndFrame();
+    EXPECT_FALSE(text->holdsPixels()) << "the renderer's copy is the only one";
+    EXPECT_EQ(text->width(), first.width());
+
+    const engine::PixelBuffer& again = text->pixels();
+    ASSERT_EQ(again.width(), first.width());
+    ASSERT_EQ(again.height(), first.height());
+    EXPECT_EQ(std::memcmp(again.data(), first.data(), sizeof(Rgba8) * first.width() * first.height()), 0);
 }
 
 TEST_F(TextDrawTest, RussianAndChineseTextDrawsInTheirFonts) {
