@@ -26,8 +26,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [face, open] : fonts_)
+        if (open.font != nullptr) TTF_CloseFont(open.font);
     if (ttfReady_) TTF_Quit();
     ReleaseLookup();
 }
@@ -72,12 +72,24 @@ TTF_Font* FontLibrary::Open(int fontIndex, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     const Face* face = FaceFor(fontIndex);
     if (face == nullptr) return nullptr;
-    auto key = std::make_pair(fontIndex, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->faceIndex);
-    if (font == nullptr) Log::Warning("Font unreadable: " + face->path + ": " + TTF_GetError());
-    fonts_.emplace(key, font);
-    return font;
+    // One open font per face, set to the size asked for: each size opened apart would hold its own
+    // copy of the face's tables and its own glyph cache.
+    auto it = fonts_.find(face);
+    if (it == fonts_.end()) {
+        TTF_Font* font = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->faceIndex);
+        if (font == nullptr) Log::Warning("Font unreadable: " + face->path + ": " + TTF_GetError());
+        it = fonts_.emplace(face, OpenFont{font, pixelSize}).first;
+    }
+    OpenFont& open = it->second;
+    if (open.font != nullptr && open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            Log::Warning("Font size " + std::to_string(pixelSize) + " unavailable: " + TTF_GetError());
+            open.pixelSize = 0;  // unknown now: set again next time
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
+    }
+    return open.font;
 }
 
 int FontLibrary::LineHeight(int fontIndex, int pixelSize) {

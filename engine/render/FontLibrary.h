@@ -60,7 +60,11 @@ private:
 
     bool ttfReady_ = false;
     std::map<int, std::optional<Face>> faces_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // null: the face could not be opened
+        int pixelSize = 0;         // the size it is set to
+    };
+    std::map<const Face*, OpenFont> fonts_;
 };
 
 }  // namespace engine

@@ -91,6 +91,22 @@ TEST(FontLibraryTest, RenderedTextLetsItsPixelsGoOnceCopiedAndMakesTheSameOnesAg
     EXPECT_EQ(std::memcmp(again.data(), first.data(), sizeof(Rgba8) * first.width() * first.height()), 0);
 }
 
+// Sizes share one open font per face: going back to a size draws what that size drew before.
+TEST(FontLibraryTest, TextAtOneSizeDrawsTheSameAfterOtherSizesWereUsed) {
+    auto& fonts = FontLibrary::Instance();
+    const auto render = [&](int size) { return fonts.RenderText("Score 1234", 0, size)->pixels(); };
+    const engine::PixelBuffer small = render(30);
+    const int smallLine = fonts.LineHeight(0, 30);
+    const engine::PixelBuffer large = render(64);
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_GT(fonts.LineHeight(0, 64), smallLine);
+    EXPECT_EQ(fonts.LineHeight(0, 30), smallLine);
+    const engine::PixelBuffer again = render(30);
+    ASSERT_EQ(again.width(), small.width());
+    ASSERT_EQ(again.height(), small.height());
+    EXPECT_EQ(std::memcmp(again.data(), small.data(), sizeof(Rgba8) * small.width() * small.height()), 0);
+}
+
 TEST_F(TextDrawTest, RussianAndChineseTextDrawsInTheirFonts) {
     auto* text = MakeText("Привет, мир", 0);
     Render();
