@@ -189,6 +189,7 @@ unsigned ScanlineRenderer::Flags(const Paint& paint, bool varying, const Color& 
     unsigned f = 0;
     if (paint.texels != nullptr) {
         f |= spans::kTextured;
+        if (paint.texels->white()) f |= spans::kAlphaTexels;
         if (!varying && Premultiplied(color) != 0xFFFFFFFFu) f |= spans::kTinted;
     }
     if (varying) f |= spans::kVarying;
@@ -212,7 +213,7 @@ void ScanlineRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
     if (texture != nullptr) {
         auto* entry = textures_.Get(*texture, frame_, [](const PixelBuffer& px, PremultipliedTexels& copy) {
             copy = PremultipliedTexels::From(px);
-            return !copy.texels.empty();
+            return !copy.empty();
         });
         if (entry == nullptr || entry->visible.empty()) return;  // nothing of it shows
         // Past the picture's edges lookups repeat its edge texels, which a cut quad would leave out.
@@ -338,6 +339,7 @@ bool ScanlineRenderer::DrawRectangle(const Paint& paint, const ScreenVertex (&v)
     }
     const PremultipliedTexels& tex = *paint.texels;
     src.texels = tex.texels.data();
+    src.alpha = tex.alpha.data();
     src.stride = tex.stride();
     src.uMax = static_cast<int64_t>(tex.width) << 16;
     src.vMax = static_cast<int64_t>(tex.height) << 16;
@@ -392,6 +394,7 @@ void ScanlineRenderer::DrawTriangle(const Paint& paint, const ScreenVertex& a, c
     if (paint.texels != nullptr) {
         const PremultipliedTexels& tex = *paint.texels;
         src.texels = tex.texels.data();
+        src.alpha = tex.alpha.data();
         src.stride = tex.stride();
         src.uMax = static_cast<int64_t>(tex.width) << 16;
         src.vMax = static_cast<int64_t>(tex.height) << 16;

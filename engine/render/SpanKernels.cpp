@@ -148,6 +148,21 @@ inline int Lane(Lanes l, int i) {
 }
 #endif
 
+// A texel of a white texture: its coverage premultiplied into every channel.
+inline uint32_t Spread(uint8_t a) {
+    return a * 0x01010101u;
+}
+inline uint32_t Texel(uint32_t t) {
+    return t;
+}
+inline uint32_t Texel(uint8_t a) {
+    return Spread(a);
+}
+inline Lanes Bilinear(const uint8_t* p, int stride, int wx, int wy) {
+    const uint32_t quad[4] = {Spread(p[0]), Spread(p[1]), Spread(p[stride]), Spread(p[stride + 1])};
+    return Bilinear(quad, 2, wx, wy);
+}
+
 #if defined(__SSE2__)
 // One colour over pixels two at a time; returns how many it did.
 int OverPairs(uint32_t* dst, int count, Lanes src) {
@@ -193,7 +208,7 @@ template <unsigned F>
 void Run(uint32_t* dst, int count, Source& s) {
     constexpr bool textured = (F & kTextured) != 0, tinted = (F & kTinted) != 0,
                    varying = (F & kVarying) != 0, blend = (F & kBlend) != 0, clamp = (F & kClamp) != 0,
-                   anyDst = (F & kAnyDestination) != 0;
+                   anyDst = (F & kAnyDestination) != 0, alphaTexels = (F & kAlphaTexels) != 0;
     if constexpr (!textured && !varying) {
         if constexpr (!blend) {
             std::fill_n(dst, count, s.color);
@@ -210,19 +225,27 @@ void Run(uint32_t* dst, int count, Source& s) {
         const Lanes tint = Unpack(s.color);
         int64_t u = s.u, v = s.v;
         const int64_t du = s.du, dv = s.dv, uMax = s.uMax, vMax = s.vMax;
-        const uint32_t* const texels = s.texels;
+        const auto* const texels = [&] {
+            if constexpr (alphaTexels)
+                return s.alpha;
+            else
+                return s.texels;
+        }();
         const int stride = s.stride;
         if constexpr (textured && !varying && !clamp) {
             // A picture at its own size on whole pixels: every lookup is one texel.
             if (du == 65536 && dv == 0 && ((u >> 8) & 255) == 0 && ((v >> 8) & 255) == 0) {
-                const uint32_t* row = texels + (v >> 16) * stride + (u >> 16);
+                const auto* row = texels + (v >> 16) * stride + (u >> 16);
                 s.u = u + du * count;
                 if constexpr (!blend && !tinted) {
-                    std::memcpy(dst, row, static_cast<size_t>(count) * sizeof(uint32_t));
+                    if constexpr (alphaTexels)
+                        std::transform(row, row + count, dst, Spread);
+                    else
+                        std::memcpy(dst, row, static_cast<size_t>(count) * sizeof(uint32_t));
                     return;
                 }
                 for (int i = 0; i < count; ++i) {
-                    Lanes px = Unpack(row[i]);
+                    Lanes px = Unpack(Texel(row[i]));
                     if constexpr (tinted) px = Multiply(px, tint);
                     if constexpr (!blend)
                         dst[i] = Pack(px);
@@ -237,7 +260,7 @@ void Run(uint32_t* dst, int count, Source& s) {
         // Along a row of the texture (upright pictures) its vertical weights stay the same.
         auto runPixels = [&](auto sameRow) {
             constexpr bool fixedRow = decltype(sameRow)::value;
-            const uint32_t* row = nullptr;
+            std::remove_const_t<decltype(texels)> row = nullptr;
             int rowWeight = 0;
             if constexpr (textured && fixedRow) {
                 const int64_t vv = clamp ? std::clamp<int64_t>(v, 0, vMax) : v;
@@ -248,7 +271,7 @@ void Run(uint32_t* dst, int count, Source& s) {
                 Lanes px;
                 if constexpr (textured) {
                     const int64_t uu = clamp ? std::clamp<int64_t>(u, 0, uMax) : u;
-                    const uint32_t* p;
+                    std::remove_const_t<decltype(texels)> p;
                     int wy;
                     if constexpr (fixedRow) {
                         p = row + (uu >> 16);

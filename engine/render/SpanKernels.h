@@ -9,8 +9,11 @@ namespace engine::spans {
 
 // What a run draws and where it starts; the run advances it as it goes.
 struct Source {
-    // Bordered premultiplied texels (PremultipliedTexels::texels), `stride` to a row.
+    // Bordered premultiplied texels (PremultipliedTexels::texels), `stride` to a row; with
+    // kAlphaTexels one byte each instead (PremultipliedTexels::alpha), the texel being that byte in
+    // all four channels.
     const uint32_t* texels = nullptr;
+    const uint8_t* alpha = nullptr;
     int stride = 0;
     // Texel position plus one (the border), 16.16 fixed point, and its step per pixel. Lookups
     // stay within [0, uMax] x [0, vMax] when the run is told to clamp.
@@ -29,7 +32,8 @@ enum Flags : unsigned {
     kBlend = 8,            // "over" the frame; otherwise the result replaces it (it is opaque)
     kClamp = 16,           // texture lookups may leave the texture and are clamped to its edge
     kAnyDestination = 32,  // the frame may have pixels that are not opaque
-    kFlagCount = 64,
+    kAlphaTexels = 64,     // the texture is white: texels from `alpha`
+    kFlagCount = 128,
 };
 
 using RunFn = void (*)(uint32_t* dst, int count, Source& source);

@@ -349,6 +349,67 @@ TEST_P(ScanlineMatchesReference, OnEveryKindOfGeometry) {
     }
 }
 
+// A white picture (text) is held as one byte a texel; it must draw exactly as the same texels
+// held whole would. The second picture differs only in a clear corner texel that is not white,
+// which keeps it whole yet premultiplies to the same texels.
+TEST(ScanlineRendererTest, AWhitePictureHeldAsCoverageDrawsTheSameBytesAsWhole) {
+    PixelBuffer white = Ball(48, 19.5f);
+    for (int y = 0; y < white.height(); ++y)
+        for (int x = 0; x < white.width(); ++x)
+            white.Set(x, y, {255, 255, 255, white.At(x, y).a});
+    ASSERT_EQ(white.At(0, 0).a, 0);
+    PixelBuffer whole = white;
+    whole.Set(0, 0, {254, 255, 255, 0});
+    const engine::Texture asCoverage(white), asWhole(whole);
+    const auto coverage = engine::PremultipliedTexels::From(white),
+               texels = engine::PremultipliedTexels::From(whole);
+    ASSERT_TRUE(coverage.white());
+    ASSERT_FALSE(texels.white());
+    for (int y = -1; y <= white.height(); ++y)
+        for (int x = -1; x <= white.width(); ++x)
+            ASSERT_EQ(coverage.At(x, y), texels.At(x, y)) << x << ", " << y;
+
+    using Scene = std::function<void(engine::Renderer&, const engine::Texture*)>;
+    const Color tint{1.f, 0.7f, 0.4f, 0.6f};
+    const std::pair<const char*, Scene> scenes[] = {
+        {"at its own size on whole pixels",
+         [](engine::Renderer& r, const engine::Texture* t) {
+             Draw(r, t, Quad({240.f, 480.f}, {48.f, 48.f}, 0.f, {0, 0, 1, 1}, Color::White()), kQuad);
+         }},
+        {"tinted at its own size",
+         [&](engine::Renderer& r, const engine::Texture* t) {
+             Draw(r, t, Quad({240.f, 480.f}, {48.f, 48.f}, 0.f, {0, 0, 1, 1}, tint), kQuad);
+         }},
+        {"shrunk, grown and turned",
+         [&](engine::Renderer& r, const engine::Texture* t) {
+             Draw(r, t, Quad({300.3f, 500.6f}, {30.f, 30.f}, 0.f, {0, 0, 1, 1}, Color::White()), kQuad);
+             Draw(r, t, Quad({700.1f, 1200.2f}, {300.f, 260.f}, 0.f, {0, 0, 1, 1}, tint), kQuad);
+             Draw(r, t, Quad({500.f, 900.f}, {250.f, 250.f}, 33.f, {0, 0, 1, 1}, Color::White()), kQuad);
+         }},
+        {"past its edges, colour varying",
+         [](engine::Renderer& r, const engine::Texture* t) {
+             const std::vector<Vertex> v = {{{100, 100}, {-0.5f, 1.5f}, {0.9f, 0.8f, 0.1f, 1.f}},
+                                            {{100, 1800}, {-0.5f, -0.5f}, {0.1f, 0.6f, 0.9f, 0.3f}},
+                                            {{900, 1800}, {1.5f, -0.5f}, {0.3f, 0.9f, 0.2f, 1.f}},
+                                            {{900, 100}, {1.5f, 1.5f}, {0.8f, 0.2f, 0.4f, 0.7f}}};
+             Draw(r, t, v, kQuad);
+         }},
+    };
+    for (const auto& [name, scene] : scenes)
+        for (const Color clear : {Color{0.2f, 0.1f, 0.3f, 1.f}, Color{0.2f, 0.1f, 0.3f, 0.5f}}) {
+            SCOPED_TRACE(std::string(name) + (clear.a < 1.f ? ", over a clear frame" : ""));
+            engine::ScanlineRenderer a(540, 960), b(540, 960);
+            a.BeginFrame(clear);
+            b.BeginFrame(clear);
+            scene(a, &asCoverage);
+            scene(b, &asWhole);
+            a.EndFrame();
+            b.EndFrame();
+            const Difference d = Compare(a.pixels(), b.pixels());
+            EXPECT_EQ(d.maxChannel, 0) << "at " << Where(a.pixels(), d.at);
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScanlineMatchesReference,
                          ::testing::Values(Size{1080, 1920}, Size{540, 960}, Size{1280, 720}, Size{333, 999}),
                          [](const auto& info) {
