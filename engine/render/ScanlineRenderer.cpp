@@ -153,6 +153,8 @@ bool ScanlineRenderer::BeginLayer(Color clear) {
     hasRegion_ = false;
     Clear(clear);
     layerHeld_ = false;
+    inLayer_ = true;
+    layerTextures_.clear();
     return true;
 }
 
@@ -161,10 +163,15 @@ void ScanlineRenderer::EndLayer() {
     std::swap(opaque_, layerOpaque_);
     hasRegion_ = false;
     layerHeld_ = true;
+    inLayer_ = false;
+    std::sort(layerTextures_.begin(), layerTextures_.end());
+    layerTextures_.erase(std::unique(layerTextures_.begin(), layerTextures_.end()), layerTextures_.end());
 }
 
 void ScanlineRenderer::DrawLayer() {
     if (!layerHeld_) return;
+    for (uint64_t id : layerTextures_)
+        textures_.Touch(id, frame_);
     const Bounds b = hasRegion_ ? region_ : Bounds{0, 0, pixels_.width(), pixels_.height()};
     if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
     const size_t w = static_cast<size_t>(pixels_.width());
@@ -215,6 +222,7 @@ void ScanlineRenderer::DrawGeometry(const Texture* texture, std::span<const Vert
             copy = PremultipliedTexels::From(px);
             return !copy.empty();
         });
+        if (inLayer_) layerTextures_.push_back(texture->id());
         if (entry == nullptr || entry->visible.empty()) return;  // nothing of it shows
         // Past the picture's edges lookups repeat its edge texels, which a cut quad would leave out.
         const bool withinPicture = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) {

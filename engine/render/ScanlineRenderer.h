@@ -90,6 +90,9 @@ private:
     std::vector<Area> drawnRegions_;
     PixelBuffer layer_;  // while a layer is drawn, the frame's pixels wait here
     bool layerHeld_ = false;
+    bool inLayer_ = false;
+    // The textures drawn into the layer: they show whenever it does, so their copies stay.
+    std::vector<uint64_t> layerTextures_;
     bool layerOpaque_ = true;
     long frame_ = 0;
     uint64_t filled_ = 0;

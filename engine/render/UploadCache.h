@@ -54,6 +54,11 @@ public:
         return &it->second;
     }
 
+    // Counts the copy of texture `id`, if held, as used at `frame` (it shows without being drawn).
+    void Touch(uint64_t id, long frame) {
+        if (auto it = entries_.find(id); it != entries_.end()) it->second.lastUsedFrame = frame;
+    }
+
     // Drops the copies unused for too long and those of dead shared textures, handing each to
     // `drop(Copy&)` first.
     template <typename Drop>

@@ -202,4 +202,36 @@ TEST_F(ScanlineFramesTest, HoldsOneCopyOfWhatItDraws) {
     EXPECT_EQ(r.pixels().At(50, 50), (Rgba8{200, 100, 50, 255}));
 }
 
+// What the held layer shows is on screen though no frame draws it again: its copies stay, and
+// go once a layer without them replaces it.
+TEST_F(ScanlineFramesTest, KeepsTheCopiesOfWhatTheLayerShows) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "scanline_layer_textures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(PixelBuffer(16, 16, {200, 100, 50, 255}).WritePng(dir / "bg.png"));
+    const auto background = std::make_shared<const engine::Texture>("bg", dir / "bg.png", 16, 16);
+
+    engine::ScanlineRenderer r(100, 100);
+    auto layer = [&](const engine::Texture* t) {
+        ASSERT_TRUE(r.BeginLayer(Color::Black()));
+        if (t != nullptr) r.DrawQuad({540.f, 960.f}, {1080.f, 1920.f}, 0.f, Color::White(), t);
+        r.EndLayer();
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            r.BeginFrame(Color::Black());
+            r.DrawLayer();
+            r.EndFrame();
+        }
+    };
+    layer(background.get());
+    frames(400);
+    EXPECT_EQ(r.textureCount(), 1u);
+    EXPECT_FALSE(background->holdsPixels()) << "not read again";
+    EXPECT_EQ(r.pixels().At(50, 50), (Rgba8{200, 100, 50, 255}));
+
+    layer(nullptr);
+    frames(301);
+    EXPECT_EQ(r.textureCount(), 0u);
+}
+
 }  // namespace
