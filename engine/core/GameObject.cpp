@@ -111,7 +111,7 @@ void GameObject::LoopEntriesMayHaveAppeared() {
     // Up to the root every time: an ancestor may have been walked while this part was off.
     for (GameObject* o = this; o != nullptr; o = o->parent_)
         o->loopFree_ = false;
-    SceneManager::MarkTreeChanged();
+    SceneManager::NoteCameOn(*this);
 }
 
 void GameObject::RefreshActive(bool parentActive) {

@@ -134,7 +134,7 @@ private:
     static void DeactivateComponent(Component& c);
     std::shared_ptr<GameObject> DetachFromParent();
     // Something the frame walk lists may have come on here: this object and every ancestor may
-    // hold it now, and the walk must be redone.
+    // hold it now, and the next frame's lists must take it in.
     void LoopEntriesMayHaveAppeared();
     void NotifyWatcher() {
         if (!watched_) return;
@@ -150,6 +150,8 @@ private:
     static inline WatchHook watchHook_ = nullptr;
     // The last frame walk found nothing to list in this subtree, and nothing came on since.
     bool loopFree_ = false;
+    // Waits in the scene manager's notes for its components to be listed.
+    bool loopNoted_ = false;
     std::string layer_;
     unsigned layerVersion_ = 0;
     RectTransform transform_{this};

@@ -139,6 +139,15 @@ void ForEachIn(const std::vector<std::weak_ptr<Component>>& list, F&& f) {
 }
 }  // namespace
 
+namespace {
+// Past this many places to patch in one frame, one walk costs less.
+constexpr size_t kMaxPatches = 16;
+
+bool Listed(const Component& c, unsigned hooks) {
+    return (hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c.started();
+}
+}  // namespace
+
 // One walk per frame fills both passes: the update list (components overriding Start or Update,
 // or not started yet) and the late-update list. Most of a screen (pictures, texts, panels) has
 // neither; a subtree that gave nothing is passed over until something comes on in it.
@@ -149,9 +158,8 @@ void SceneManager::CollectLoop(GameObject& obj, std::vector<LoopEntry>& update,
     for (auto& c : obj.components_) {
         if (!c->enabled()) continue;
         const unsigned hooks = c->LoopHooks();
-        if ((hooks & (Component::kHookUpdate | Component::kHookStart)) != 0 || !c->started())
-            update.push_back({c, c.get()});
-        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back({c, c.get()});
+        if (Listed(*c, hooks)) update.push_back({c, c.get(), hooks});
+        if ((hooks & Component::kHookLateUpdate) != 0) late.push_back({c, c.get(), hooks});
     }
     for (auto& ch : obj.children_)
         CollectLoop(*ch, update, late);
@@ -174,7 +182,7 @@ void SceneManager::RunPass(const std::vector<LoopEntry>& list, F&& f) {
     } depth{*this};
     for (const LoopEntry& e : list) {
         if (e.life.expired()) continue;
-        if (e.component->isActiveAndEnabled()) f(*e.component);
+        if (e.component->isActiveAndEnabled()) f(*e.component, e.hooks);
     }
 }
 
@@ -190,6 +198,101 @@ bool SceneManager::Park(std::shared_ptr<GameObject>& object) {
     if (self.passDepth_ == 0) return false;
     self.parkedObjects_.push_back(std::move(object));
     return true;
+}
+
+void SceneManager::NoteCameOn(GameObject& object) {
+    SceneManager& self = Instance();
+    if (self.loopDirty_) return;
+    if (object.loopNoted_) return;
+    std::weak_ptr<GameObject> place = object.weak_from_this();
+    if (place.expired() || self.cameOn_.size() >= kMaxPatches) {
+        self.ForgetNoted();
+        self.loopDirty_ = true;
+        return;
+    }
+    object.loopNoted_ = true;
+    self.cameOn_.push_back(std::move(place));
+}
+
+void SceneManager::ForgetNoted() {
+    for (auto& weak : cameOn_)
+        if (auto x = weak.lock()) x->loopNoted_ = false;
+    cameOn_.clear();
+}
+
+std::pair<size_t, size_t> SceneManager::RootPlace(const GameObject* root) const {
+    for (size_t s = 0; s < scenes_.size(); ++s)
+        if (scenes_[s].get() == root->scene_) {
+            const int index = scenes_[s]->IndexOf(root);
+            if (index >= 0) return {s, static_cast<size_t>(index)};
+        }
+    return {scenes_.size(), 0};
+}
+
+bool SceneManager::WalkedBefore(const GameObject* a, const GameObject* x) const {
+    // The paths from each up to its root, compared from the root down to where they part.
+    pathA_.clear();
+    for (const GameObject* o = a; o != nullptr; o = o->parent_)
+        pathA_.push_back(o);
+    if (pathX_.empty() || pathX_.front() != x) {
+        pathX_.clear();
+        for (const GameObject* o = x; o != nullptr; o = o->parent_)
+            pathX_.push_back(o);
+    }
+    if (pathA_.back() != pathX_.back()) return RootPlace(pathA_.back()) < RootPlace(pathX_.back());
+    size_t i = pathA_.size() - 1, j = pathX_.size() - 1;
+    while (i > 0 && j > 0 && pathA_[i - 1] == pathX_[j - 1]) {
+        --i;
+        --j;
+    }
+    if (i == 0) return true;   // an ancestor: its components come before its children's
+    if (j == 0) return false;  // inside x
+    const GameObject* ca = pathA_[i - 1];
+    const GameObject* cx = pathX_[j - 1];
+    for (const auto& ch : pathA_[i]->children_) {
+        if (ch.get() == ca) return true;
+        if (ch.get() == cx) return false;
+    }
+    return false;
+}
+
+// What a fresh walk would find now is the kept lists without what left them since, plus the
+// components of the objects noted, each object in its place of the hierarchy's order. Entries
+// kept are in that order: an active subtree that moves has the tree walked again, and an entry
+// that went off with its object and came back is on a noted object, so it is listed afresh.
+void SceneManager::PatchLoop(std::vector<LoopEntry>& update) {
+    auto drop = [](const LoopEntry& e) {
+        return e.life.expired() || !e.component->isActiveAndEnabled() || e.component->gameObject_->loopNoted_;
+    };
+    std::erase_if(update, [&](const LoopEntry& e) { return drop(e) || !Listed(*e.component, e.hooks); });
+    std::erase_if(lateList_, drop);
+    std::vector<std::weak_ptr<GameObject>> noted;
+    noted.swap(cameOn_);
+    for (auto& weak : noted)
+        if (auto x = weak.lock()) x->loopNoted_ = false;
+    std::vector<LoopEntry> update2, late2;
+    for (auto& weak : noted) {
+        std::shared_ptr<GameObject> x = weak.lock();
+        if (!x || !x->activeInHierarchy_) continue;
+        update2.clear();
+        late2.clear();
+        for (auto& c : x->components_) {
+            if (!c->enabled()) continue;
+            const unsigned hooks = c->LoopHooks();
+            if (Listed(*c, hooks)) update2.push_back({c, c.get(), hooks});
+            if ((hooks & Component::kHookLateUpdate) != 0) late2.push_back({c, c.get(), hooks});
+        }
+        pathX_.clear();
+        auto before = [&](const LoopEntry& e) { return WalkedBefore(e.component->gameObject_, x.get()); };
+        if (!update2.empty())
+            update.insert(std::partition_point(update.begin(), update.end(), before), update2.begin(),
+                          update2.end());
+        if (!late2.empty())
+            lateList_.insert(std::partition_point(lateList_.begin(), lateList_.end(), before), late2.begin(),
+                             late2.end());
+    }
+    pathX_.clear();
+    loopShrank_ = false;
 }
 
 void SceneManager::CollectActive(std::vector<std::weak_ptr<Component>>& out) {
@@ -210,31 +313,37 @@ void SceneManager::ForEachActive(F&& f) {
 }
 
 void SceneManager::Update() {
-    // The walk is redone only when something came on or moved in the tree since the last one;
-    // the lists it keeps are what a fresh walk would find, plus entries that went off since,
-    // which are skipped. The update list is swapped out while it runs, so a nested
-    // call walks afresh into its own.
+    // The walk is redone only when something moved in the tree since the last one; what came on
+    // is patched in where it came on. The lists kept are what a fresh walk would find, plus
+    // entries that went off since, which are skipped. The update list is swapped out while it runs, so a
+    // nested call walks afresh into its own.
     std::vector<LoopEntry> list;
     const bool nested = updating_;
     if (!nested) list.swap(loopList_);
     if (loopDirty_ || nested) {
-        if (!nested) loopDirty_ = false;
+        if (!nested) {
+            loopDirty_ = false;
+            ForgetNoted();
+            loopShrank_ = false;
+        }
         list.clear();
         lateList_.clear();
         for (auto& s : scenes_)
             for (auto& r : s->roots_)
                 CollectLoop(*r, list, lateList_);
+    } else if (loopShrank_ || !cameOn_.empty()) {
+        PatchLoop(list);
     }
     updating_ = true;
-    RunPass(list, [this](Component& c) {
+    RunPass(list, [this](Component& c, unsigned hooks) {
         if (!c.started_) {
             c.started_ = true;
-            // Started without an update hook: the next walk leaves it out.
-            if ((c.LoopHooks() & (Component::kHookUpdate | Component::kHookStart)) == 0) loopDirty_ = true;
+            // Started without an update hook: the next frame leaves it out.
+            if ((hooks & (Component::kHookUpdate | Component::kHookStart)) == 0) loopShrank_ = true;
             c.Start();
             if (!c.isActiveAndEnabled()) return;
         }
-        if ((c.LoopHooks() & Component::kHookUpdate) != 0) c.Update();
+        if ((hooks & Component::kHookUpdate) != 0) c.Update();
     });
     updating_ = nested;
     if (!nested) list.swap(loopList_);
@@ -245,7 +354,7 @@ void SceneManager::Update() {
 void SceneManager::LateUpdate() {
     std::vector<LoopEntry> list;
     list.swap(lateList_);
-    RunPass(list, [](Component& c) {
+    RunPass(list, [](Component& c, unsigned) {
         if (c.started_) c.LateUpdate();
     });
     list.swap(lateList_);
@@ -280,6 +389,7 @@ void SceneManager::Reset() {
     }
     FlushDestroyed();
     loopDirty_ = true;
+    ForgetNoted();
     scenes_.clear();
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     persistent_ = scenes_.back().get();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -70,6 +71,9 @@ private:
     // Anything that changes what the frame walk would find (objects, components, active and
     // enabled flags, order) calls this, so an unchanged tree is not walked again.
     static void MarkTreeChanged() { Instance().loopDirty_ = true; }
+    // Something the walk lists came on in `object` (or below): the next frame patches the kept
+    // lists there instead of walking everything again.
+    static void NoteCameOn(GameObject& object);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
@@ -80,6 +84,7 @@ private:
     struct LoopEntry {
         std::weak_ptr<Component> life;
         Component* component = nullptr;
+        unsigned hooks = 0;  // its class's LoopHooks()
     };
     template <class F>
     void RunPass(const std::vector<LoopEntry>& list, F&& f);
@@ -87,6 +92,12 @@ private:
     static bool Park(std::shared_ptr<Component>& component);
     static bool Park(std::shared_ptr<GameObject>& object);
     static void CollectLoop(GameObject& obj, std::vector<LoopEntry>& update, std::vector<LoopEntry>& late);
+    // Brings the kept lists to what a fresh walk would find now, from the objects noted since.
+    void PatchLoop(std::vector<LoopEntry>& update);
+    void ForgetNoted();
+    // Whether the walk reaches `a` before `x`; neither lies inside the other's subtree.
+    bool WalkedBefore(const GameObject* a, const GameObject* x) const;
+    std::pair<size_t, size_t> RootPlace(const GameObject* root) const;
 
     std::vector<std::weak_ptr<Component>> snapshot_;
     std::vector<LoopEntry> loopList_;  // the last walk's update list
@@ -95,6 +106,10 @@ private:
     std::vector<std::shared_ptr<GameObject>> parkedObjects_;
     int passDepth_ = 0;
     bool loopDirty_ = true;
+    // Since the last walk or patch: where things came on, and whether anything left the lists.
+    std::vector<std::weak_ptr<GameObject>> cameOn_;
+    bool loopShrank_ = false;
+    mutable std::vector<const GameObject*> pathA_, pathX_;
     bool updating_ = false;  // inside Update's pass
 
     friend class GameObject;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -256,5 +257,218 @@ TEST_F(SceneWalkTest, AComponentFreeingItselfOrItsObjectAtOnceKeepsItsMemoryUnti
         freeing->armed = true;
         EXPECT_EQ(Frame(), (Order{"freed after 1 update", "after"}));
         EXPECT_EQ(Frame(), (Order{"after"}));
+    }
+}
+
+namespace {
+
+// The passes a fresh walk of the whole hierarchy gives now: tickers and late tickers of active
+// objects, scenes in order, parents before children, components in order.
+void FreshWalk(const GameObject& o, Order& update, Order& late) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* t = dynamic_cast<Ticker*>(c.get())) update.push_back(t->tag);
+        if (auto* l = dynamic_cast<LateTicker*>(c.get())) late.push_back(l->tag + ":Late");
+    }
+    for (auto& ch : o.children())
+        FreshWalk(*ch, update, late);
+}
+
+// One frame's calls split by pass (starts left out), and what a fresh walk says they should be.
+struct Passes {
+    Order update, late;
+    bool operator==(const Passes&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Passes& p) {
+    for (auto* list : {&p.update, &p.late}) {
+        os << "[";
+        for (auto& e : *list)
+            os << e << " ";
+        os << "] ";
+    }
+    return os;
+}
+Passes RunFrame() {
+    gLog.clear();
+    engine::FrameLoop::Instance().RunFrame(1.f / 60.f);
+    Passes out;
+    for (auto& e : gLog) {
+        if (e.ends_with(":Start")) continue;
+        (e.ends_with(":Late") ? out.late : out.update).push_back(e);
+    }
+    return out;
+}
+Passes Expected() {
+    Passes out;
+    for (auto* scene : engine::SceneManager::Instance().loadedScenes())
+        for (auto& r : scene->roots())
+            FreshWalk(*r, out.update, out.late);
+    return out;
+}
+
+}  // namespace
+
+// Switching objects on and off, in pools and elsewhere, patches the kept lists; whatever the
+// change, the frame after runs what a fresh walk of the hierarchy would give, in its order.
+TEST_F(SceneWalkTest, PatchedListsMatchAFreshWalk) {
+    // persistent: keep{k}; main: a{a} / b{} - b1{b1} - b2{b2, late} - b21{b21} / pool - e0..e5 (off,
+    // each {eN, late}) / c{c}
+    struct World {
+        GameObject *a, *b, *b1, *b2, *b21, *pool, *c, *keep;
+        std::vector<GameObject*> e;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(World&)> change;
+    };
+    auto late = [](GameObject* o, std::string tag) { o->AddComponent<LateTicker>()->tag = std::move(tag); };
+    const Case cases[] = {
+        {"one pooled object on", [](World& w) { w.e[2]->SetActive(true); }},
+        {"pooled objects on out of order",
+         [](World& w) {
+             w.e[4]->SetActive(true);
+             w.e[0]->SetActive(true);
+             w.e[2]->SetActive(true);
+         }},
+        {"on and off again in one frame",
+         [](World& w) {
+             w.e[1]->SetActive(true);
+             w.e[3]->SetActive(true);
+             w.e[1]->SetActive(false);
+         }},
+        {"on, a frame, then off and on again",
+         [](World& w) {
+             w.e[1]->SetActive(true);
+             w.e[2]->SetActive(true);
+             RunFrame();
+             w.e[1]->SetActive(false);
+             RunFrame();
+             w.e[1]->SetActive(true);
+         }},
+        {"off with something else on",
+         [](World& w) {
+             w.b2->SetActive(false);
+             w.e[5]->SetActive(true);
+         }},
+        {"an inner subtree switched back on",
+         [](World& w) {
+             w.b->SetActive(false);
+             RunFrame();
+             w.e[0]->SetActive(true);
+             w.b->SetActive(true);
+         }},
+        {"components added at the front, middle and end",
+         [](World& w) {
+             AddTicker(w.b1, "b1+");
+             AddTicker(w.a, "a+");
+             AddTicker(w.c, "c+");
+             AddTicker(w.b, "b");
+         }},
+        {"a component enabled again",
+         [](World& w) {
+             Ticker* t = w.b2->GetComponent<Ticker>();
+             t->SetEnabled(false);
+             RunFrame();
+             t->SetEnabled(true);
+         }},
+        {"a new object under an active one", [](World& w) { AddTicker(GameObject::Create("n", w.b1), "n"); }},
+        {"moved while off, then on",
+         [](World& w) {
+             w.e[1]->SetActive(true);
+             RunFrame();
+             w.e[1]->SetActive(false);
+             w.e[1]->SetParent(w.b21);
+             w.e[1]->SetActive(true);
+         }},
+        {"reordered while off, then on",
+         [](World& w) {
+             w.e[4]->SetActive(true);
+             RunFrame();
+             w.e[4]->SetActive(false);
+             w.e[4]->SetSiblingIndex(0);
+             w.e[4]->SetActive(true);
+             w.e[5]->SetActive(true);
+         }},
+        {"moved while on", [](World& w) { w.b2->SetParent(w.c); }},
+        {"destroyed while off, another on",
+         [](World& w) {
+             w.e[1]->SetActive(true);
+             RunFrame();
+             w.e[1]->SetActive(false);
+             GameObject::Destroy(w.e[1]);
+             w.e[0]->SetActive(true);
+         }},
+        {"destroyed while on",
+         [](World& w) {
+             GameObject::Destroy(w.b2);
+             w.e[3]->SetActive(true);
+         }},
+        {"a copy of a pooled object",
+         [](World& w) {
+             GameObject::Instantiate(*w.e[2], w.pool)->SetActive(true);
+             w.e[2]->SetActive(true);
+         }},
+        {"on in the persistent scene and the main one",
+         [late](World& w) {
+             auto* o = GameObject::Create("k2", w.keep);
+             o->SetActive(false);
+             AddTicker(o, "k2");
+             late(o, "k2");
+             RunFrame();
+             w.e[3]->SetActive(true);
+             o->SetActive(true);
+         }},
+        {"switched on from inside the update pass",
+         [](World& w) {
+             w.a->GetComponent<Ticker>()->onUpdate = [&w] { w.e[2]->SetActive(true); };
+             RunFrame();
+             w.a->GetComponent<Ticker>()->onUpdate = nullptr;
+         }},
+        {"more on at once than are patched",
+         [](World& w) {
+             for (int round = 0; round < 3; ++round)
+                 for (GameObject* e : w.e) {
+                     e->SetActive(true);
+                     auto* extra = GameObject::Create("x", e);
+                     AddTicker(extra, "x");
+                 }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneManager::Instance().Reset();
+        World w{};
+        w.keep = GameObject::Create("keep");
+        GameObject::DontDestroyOnLoad(w.keep);
+        AddTicker(w.keep, "k");
+        w.a = GameObject::Create("a");
+        AddTicker(w.a, "a");
+        w.b = GameObject::Create("b");
+        w.b->AddComponent<Plain>();
+        w.b1 = GameObject::Create("b1", w.b);
+        AddTicker(w.b1, "b1");
+        w.b2 = GameObject::Create("b2", w.b1);
+        AddTicker(w.b2, "b2");
+        late(w.b2, "b2");
+        w.b21 = GameObject::Create("b21", w.b2);
+        AddTicker(w.b21, "b21");
+        w.pool = GameObject::Create("pool");
+        for (int i = 0; i < 6; ++i) {
+            auto* e = GameObject::Create("e" + std::to_string(i), w.pool);
+            e->AddComponent<Plain>();
+            AddTicker(e, "e" + std::to_string(i));
+            late(e, "e" + std::to_string(i));
+            e->SetActive(false);
+            w.e.push_back(e);
+        }
+        w.c = GameObject::Create("c");
+        AddTicker(w.c, "c");
+        RunFrame();
+        ASSERT_EQ(RunFrame(), Expected());
+        c.change(w);
+        const Passes expected = Expected();
+        EXPECT_EQ(RunFrame(), expected);
+        EXPECT_EQ(RunFrame(), Expected());
     }
 }
