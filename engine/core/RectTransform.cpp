@@ -58,21 +58,39 @@ RectTransform* RectTransform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+namespace {
+constexpr int kMaxDepth = 64;  // deeper than any layout: those go the plain recursive way
+}  // namespace
+
 Rect RectTransform::rect() const {
+    // Sizes from the root down, each from its parent's: the same arithmetic as asking the parent
+    // for its rectangle, level by level, without a call per level.
+    std::array<const RectTransform*, kMaxDepth> chain;
+    int depth = 0;
+    for (const RectTransform* t = this; t != nullptr; t = t->parent()) {
+        if (depth == kMaxDepth) {
+            const Vector2 parentSize = parent()->size();
+            const float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+            const float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+            return {-pivot.x * w, -pivot.y * h, w, h};
+        }
+        chain[static_cast<size_t>(depth++)] = t;
+    }
     Vector2 parentSize{0.f, 0.f};
-    if (auto* p = parent()) parentSize = p->size();
-    float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-    float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    float w = 0.f, h = 0.f;
+    for (int i = depth - 1; i >= 0; --i) {
+        const RectTransform& t = *chain[static_cast<size_t>(i)];
+        w = parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x;
+        h = parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y;
+        parentSize = {w, h};
+    }
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
 Vector2 RectTransform::AnchorReference() const {
     auto* p = parent();
     if (p == nullptr) return {};
-    Rect pr = p->rect();
-    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+    return AnchorReferenceIn(p->rect());
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -108,14 +126,18 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 Affine2D RectTransform::localToWorld() const {
+    return LocalToWorld(nullptr);
+}
+
+Affine2D RectTransform::LocalToWorld(Rect* ownRect) const {
     // One walk up, then the levels from the root down: each level's rectangle needs only its
     // parent's, where asking every level for its parent's rectangle again would cost depth
     // squared. The arithmetic is the same as rect(), AnchorReference() and TRS level by level.
-    constexpr int kMaxDepth = 64;
     std::array<const RectTransform*, kMaxDepth> chain;
     int depth = 0;
     for (const RectTransform* t = this; t != nullptr; t = t->parent()) {
-        if (depth == kMaxDepth) {  // deeper than any layout: the plain recursion
+        if (depth == kMaxDepth) {
+            if (ownRect != nullptr) *ownRect = rect();
             Affine2D local = Affine2D::TRS(localPosition(), localRotationZ, localScale);
             return parent()->localToWorld() * local;
         }
@@ -140,19 +162,36 @@ Affine2D RectTransform::localToWorld() const {
         world = root ? m : world * m;
         parentRect = {-t.pivot.x * w, -t.pivot.y * h, w, h};
     }
+    if (ownRect != nullptr) *ownRect = parentRect;
     return world;
 }
 
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+// The parent's matrix and rectangle come from one walk up, where asking for each would walk twice.
 Vector3 RectTransform::position() const {
-    if (auto* p = parent()) return p->TransformPoint(localPosition());
-    return localPosition();
+    auto* p = parent();
+    if (p == nullptr) return localPosition();
+    Rect pr;
+    const Affine2D parentWorld = p->LocalToWorld(&pr);
+    const Vector2 ref = AnchorReferenceIn(pr);
+    return parentWorld.Apply({ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z});
 }
 
 void RectTransform::SetPosition(Vector3 world) {
-    if (auto* p = parent())
-        SetLocalPosition(p->InverseTransformPoint(world));
-    else
+    auto* p = parent();
+    if (p == nullptr) {
         SetLocalPosition(world);
+        return;
+    }
+    Rect pr;
+    const Vector3 local = p->LocalToWorld(&pr).Inverse().Apply(world);
+    const Vector2 ref = AnchorReferenceIn(pr);
+    anchored_ = {local.x - ref.x, local.y - ref.y, local.z};
 }
 
 float RectTransform::rotationZ() const {

@@ -86,6 +86,10 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    // Where the anchors put this pivot inside the parent's rectangle `parentRect`.
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    // localToWorld(), and this object's own rectangle from the same walk.
+    Affine2D LocalToWorld(Rect* ownRect) const;
 
     friend class GameObject;
     GameObject* owner_;

@@ -221,3 +221,54 @@ TEST_F(CoreTest, ParentCannotBecomeItsOwnDescendant) {
     b->SetParent(a);  // refused: would make a cycle
     EXPECT_EQ(b->parent(), nullptr);
 }
+
+// World places come from one walk up the chain; asked through the parent's matrix and the local
+// position instead, they agree to the bit, at every depth (past the chain's fixed length too).
+TEST_F(CoreTest, WorldPlacesAgreeToTheBitWhicheverWayTheyAreAsked) {
+    std::vector<GameObject*> chain{GameObject::Create("root")};
+    chain[0]->transform().sizeDelta = {1080.f, 1920.f};
+    chain[0]->transform().SetLocalScale({0.01f, 0.01f, 1.f});
+    for (int i = 1; i < 70; ++i) {
+        auto* o = GameObject::Create("level", chain.back());
+        auto& t = o->transform();
+        const float f = static_cast<float>(i % 7);
+        t.anchorMin = {0.1f * f / 7.f, 0.2f};
+        t.anchorMax = {0.9f, 0.3f + 0.1f * f};
+        t.pivot = {0.25f + 0.05f * f, 0.6f};
+        t.sizeDelta = {-3.f * f, 7.f + f};
+        t.SetAnchoredPosition3D({1.5f * f, -2.25f, 0.5f});
+        t.SetLocalRotationZ(i % 3 == 0 ? 0.f : 11.f * f);
+        t.SetLocalScale({1.f + 0.01f * f, 0.99f, 1.f});
+        chain.push_back(o);
+    }
+    for (size_t i = 1; i < chain.size(); ++i) {
+        SCOPED_TRACE("depth " + std::to_string(i));
+        const auto& t = chain[i]->transform();
+        const auto& p = chain[i - 1]->transform();
+        const Vector2 parentSize = p.size();
+        const float w = parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x;
+        const float h = parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y;
+        EXPECT_EQ(t.rect().width, w);
+        EXPECT_EQ(t.rect().height, h);
+        EXPECT_EQ(t.rect().x, -t.pivot.x * w);
+        const Vector3 viaParent = p.TransformPoint(t.localPosition());
+        const Vector3 world = t.position();
+        EXPECT_EQ(world.x, viaParent.x);
+        EXPECT_EQ(world.y, viaParent.y);
+        EXPECT_EQ(world.z, viaParent.z);
+
+        // Setting a world place stores what setting the parent's local equivalent would.
+        const Vector3 target{world.x + 0.375f, world.y - 1.5f, 0.25f};
+        auto& moved = chain[i]->transform();
+        const Vector3 before = moved.anchoredPosition3D();
+        moved.SetLocalPosition(p.InverseTransformPoint(target));
+        const Vector3 expected = moved.anchoredPosition3D();
+        moved.SetAnchoredPosition3D(before);
+        moved.SetPosition(target);
+        const Vector3 got = moved.anchoredPosition3D();
+        EXPECT_EQ(got.x, expected.x);
+        EXPECT_EQ(got.y, expected.y);
+        EXPECT_EQ(got.z, expected.z);
+        moved.SetAnchoredPosition3D(before);
+    }
+}
